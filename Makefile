@@ -42,6 +42,7 @@ screenshots: interpreter
 
 # Benchmarks (not tests): see bench/README.md.
 bench: build
+	./scripts/install-deps bench
 	./bench/run.sh $(BUILD)
 	python3 bench/compare.py --quillo $(BUILD)/quillo
 

@@ -1,27 +1,42 @@
 #!/usr/bin/env python3
 """Runs the programs in bench/programs with quillo, python3 and (when there is
-one) lua5.4, and prints how long quillo takes relative to the others.
+one) lua5.4, and reports how quillo's times and memory compare.
 
 Each program NAME is bench/programs/NAME.ql with twins NAME.py and NAME.lua
-that do the same work with the same algorithm and print the same checksum.
-Every runtime runs every program --runs times; the best time counts. The
-outputs must agree: if any run fails, or two outputs differ, the table is still
-printed but the exit status is 1.
+that do the same work with the same algorithm and print the same output. The
+runs are interleaved: each round runs every program once with every runtime,
+so that a machine whose speed drifts slows all three alike. Per program and
+runtime the report gives the median time over the rounds and the largest
+peak memory (resident set) of a run. Then:
+
+- both geometric means of the ratios (quillo / python3, quillo / lua5.4);
+- the growth of `xs = push(xs, v)`: bench/growth/push.ql run with its `n`
+  and with ten times that, and the ratio of the two medians;
+- start-up: an empty script, quillo against lua5.4.
+
+The outputs must agree: if any run fails, or two outputs differ, the tables
+are still printed but the exit status is 1 (2 for a bad command line or a
+missing interpreter).
 
 Usage: bench/compare.py [--quillo PATH] [--python PATH] [--lua PATH | --no-lua]
-                        [--runs K] [--only NAME] [--clock wall|cpu]
+                        [--runs K] [--only NAME] [--clock cpu|wall]
 """
 
 import argparse
+import math
 import os
-import resource
+import re
 import shutil
+import statistics
 import subprocess
 import sys
+import tempfile
 import time
 from pathlib import Path
 
-PROGRAMS_DIR = Path(__file__).resolve().parent / "programs"
+BENCH_DIR = Path(__file__).resolve().parent
+PROGRAMS_DIR = BENCH_DIR / "programs"
+GROWTH_PROGRAM = BENCH_DIR / "growth" / "push.ql"
 
 
 class Runtime:
@@ -31,43 +46,55 @@ class Runtime:
         self.extension = extension
 
 
-def children_cpu_seconds():
-    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return usage.ru_utime + usage.ru_stime
+class Run:
+    """One finished process: its times, peak memory and output."""
+
+    def __init__(self, wall, cpu, peak_mib, output):
+        self.wall = wall
+        self.cpu = cpu
+        self.peak_mib = peak_mib
+        self.output = output
 
 
-def run_once(runtime, program, timeout):
-    """Runs one program once: returns (wall s, cpu s, stdout) or raises RuntimeError."""
-    argv = [runtime.command, str(program)]
-    cpu_before = children_cpu_seconds()
-    start = time.perf_counter()
-    try:
-        done = subprocess.run(argv, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                              stdin=subprocess.DEVNULL, timeout=timeout)
-    except subprocess.TimeoutExpired:
-        raise RuntimeError(f"{' '.join(argv)}: no result after {timeout} s")
-    wall = time.perf_counter() - start
-    cpu = children_cpu_seconds() - cpu_before
-    if done.returncode != 0:
-        detail = done.stderr.decode(errors="replace").strip().splitlines()
-        tail = f": {detail[-1]}" if detail else ""
-        raise RuntimeError(f"{' '.join(argv)} exited with status {done.returncode}{tail}")
-    return wall, cpu, done.stdout.decode(errors="replace")
+# GNU time reports a child's peak memory as the kernel counts it for that
+# process alone. Read through wait4 from here, the peak would also count this
+# Python process, which the child is forked from (Linux keeps the peak of the
+# memory a process had before exec), so every figure would read at least
+# python3's own size.
+GNU_TIME = "/usr/bin/time"
 
 
-def measure(runtime, program, runs, clock, timeout):
-    """Best time over `runs` runs and the output; raises RuntimeError if the runs
-    fail or do not all print the same thing."""
-    best = None
-    output = None
-    for _ in range(runs):
-        wall, cpu, out = run_once(runtime, program, timeout)
-        if output is not None and out != output:
-            raise RuntimeError(f"{runtime.name} {program.name}: output changed between runs")
-        output = out
-        seconds = wall if clock == "wall" else cpu
-        best = seconds if best is None else min(best, seconds)
-    return best, output
+def run_once(argv, timeout, peak=True):
+    """Runs argv once and returns a Run, or raises RuntimeError. The times are
+    the kernel's accounting of the child and what it waited for (wait4); the
+    peak (unless peak is false) comes from GNU time when it is installed."""
+    use_time = peak and os.access(GNU_TIME, os.X_OK)
+    with tempfile.TemporaryDirectory() as folder:
+        report = Path(folder) / "time"
+        command = ([GNU_TIME, "-f", "%M", "-o", str(report)] if use_time else []) + argv
+        with open(Path(folder) / "out", "w+b") as out, open(Path(folder) / "err", "w+b") as err:
+            start = time.perf_counter()
+            process = subprocess.Popen(command, stdout=out, stderr=err, stdin=subprocess.DEVNULL)
+            while True:
+                pid, status, usage = os.wait4(process.pid, os.WNOHANG)
+                if pid != 0:
+                    break
+                if time.perf_counter() - start > timeout:
+                    process.kill()
+                    os.wait4(process.pid, 0)
+                    raise RuntimeError(f"{' '.join(argv)}: no result after {timeout} s")
+                time.sleep(0.001)
+            wall = time.perf_counter() - start
+            process.returncode = os.waitstatus_to_exitcode(status)
+            out.seek(0)
+            err.seek(0)
+            output = out.read().decode(errors="replace")
+            if process.returncode != 0:
+                detail = err.read().decode(errors="replace").strip().splitlines()
+                tail = f": {detail[-1]}" if detail else ""
+                raise RuntimeError(f"{' '.join(argv)} exited with status {process.returncode}{tail}")
+        peak_mib = int(report.read_text().split()[-1]) / 1024 if use_time else float("nan")
+    return Run(wall, usage.ru_utime + usage.ru_stime, peak_mib, output)
 
 
 def short(text):
@@ -96,9 +123,143 @@ def resolve(command):
     return shutil.which(command)
 
 
+def geometric_mean(values):
+    return math.exp(sum(math.log(v) for v in values) / len(values)) if values else None
+
+
+def seconds_of(run, clock):
+    return run.cpu if clock == "cpu" else run.wall
+
+
+def measure_programs(names, runtimes, args, failures):
+    """Runs every program with every runtime, interleaved, args.runs rounds.
+    Returns {(name, runtime): [Run, ...]}."""
+    runs = {}
+    for round_number in range(args.runs):
+        for name in names:
+            for runtime in runtimes:
+                program = PROGRAMS_DIR / (name + runtime.extension)
+                key = (name, runtime.name)
+                if key in runs and runs[key] is None:
+                    continue  # failed in an earlier round
+                if not program.is_file():
+                    if runtime.name != "lua5.4" and round_number == 0:
+                        failures.append(f"{name}: {program.name} is missing")
+                    continue
+                try:
+                    run = run_once([runtime.command, str(program)], args.timeout)
+                except RuntimeError as error:
+                    failures.append(f"{name}: {error}")
+                    runs[key] = None
+                    continue
+                earlier = runs.setdefault(key, [])
+                if earlier and run.output != earlier[0].output:
+                    failures.append(f"{runtime.name} {name}: output changed between runs")
+                earlier.append(run)
+        print(f"round {round_number + 1} of {args.runs} done", file=sys.stderr, flush=True)
+    return runs
+
+
+def program_table(names, runtimes, runs, clock, failures):
+    """The table of times, ratios and peaks, and the ratios for the means."""
+    has_lua = any(r.name == "lua5.4" for r in runtimes)
+    ratios = {"python3": [], "lua5.4": []}
+    rows = []
+    for name in names:
+        medians = {}
+        peaks = {}
+        outputs = {}
+        for runtime in runtimes:
+            got = runs.get((name, runtime.name))
+            if got:
+                medians[runtime.name] = statistics.median(seconds_of(r, clock) for r in got)
+                peaks[runtime.name] = max(r.peak_mib for r in got)
+                outputs[runtime.name] = got[0].output
+        reference = outputs.get("quillo")
+        if reference is not None:
+            for other, out in outputs.items():
+                if out != reference:
+                    failures.append(f"{name}: {other} printed {short(out)!r}, "
+                                    f"quillo printed {short(reference)!r}")
+            if not reference.strip():
+                failures.append(f"{name}: quillo printed nothing")
+
+        def cell(runtime_name):
+            return f"{medians[runtime_name]:.3f}" if runtime_name in medians else "-"
+
+        def ratio(runtime_name):
+            if "quillo" in medians and medians.get(runtime_name):
+                value = medians["quillo"] / medians[runtime_name]
+                ratios[runtime_name].append(value)
+                return f"{value:.2f}"
+            return "-"
+
+        def peak(runtime_name):
+            return f"{peaks[runtime_name]:.1f}" if runtime_name in peaks else "-"
+
+        row = [name, cell("quillo"), cell("python3")]
+        row += [cell("lua5.4")] if has_lua else []
+        row += [ratio("python3")]
+        row += [ratio("lua5.4")] if has_lua else []
+        row += [peak("quillo"), peak("python3")]
+        row += [peak("lua5.4")] if has_lua else []
+        rows.append(row)
+    header = ["program", "quillo s", "python3 s"] + (["lua5.4 s"] if has_lua else [])
+    header += ["/python3"] + (["/lua5.4"] if has_lua else [])
+    header += ["quillo MiB", "python3 MiB"] + (["lua5.4 MiB"] if has_lua else [])
+    return format_table(header, rows), ratios
+
+
+def push_growth(quillo, args, failures):
+    """Medians of the push program at its n and at 10 n, and their ratio."""
+    text = GROWTH_PROGRAM.read_text()
+    match = re.search(r"let n = (\d+)", text)
+    if match is None:
+        failures.append(f"{GROWTH_PROGRAM.name}: no `let n = NUMBER` line")
+        return None
+    n = int(match.group(1))
+    medians = []
+    with tempfile.TemporaryDirectory() as folder:
+        scripts = []
+        for size in (n, 10 * n):
+            script = Path(folder) / f"push_{size}.ql"
+            script.write_text(text.replace(match.group(0), f"let n = {size}", 1))
+            scripts.append(script)
+        times = [[], []]
+        for _ in range(args.runs):
+            for i, script in enumerate(scripts):
+                try:
+                    times[i].append(seconds_of(run_once([quillo, str(script)], args.timeout),
+                                               args.clock))
+                except RuntimeError as error:
+                    failures.append(f"push growth: {error}")
+                    return None
+        medians = [statistics.median(t) for t in times]
+    return n, medians[0], medians[1], medians[1] / medians[0]
+
+
+def start_up(quillo, lua, args, failures):
+    """Median time of an empty script, for quillo and (if present) lua5.4."""
+    with tempfile.TemporaryDirectory() as folder:
+        empty_ql = Path(folder) / "empty.ql"
+        empty_lua = Path(folder) / "empty.lua"
+        empty_ql.write_text("")
+        empty_lua.write_text("")
+        times = {"quillo": [], "lua5.4": []}
+        try:
+            for _ in range(max(20, args.runs)):
+                times["quillo"].append(run_once([quillo, str(empty_ql)], args.timeout, peak=False).cpu)
+                if lua:
+                    times["lua5.4"].append(run_once([lua, str(empty_lua)], args.timeout, peak=False).cpu)
+        except RuntimeError as error:
+            failures.append(f"start-up: {error}")
+            return None
+    return {k: statistics.median(v) for k, v in times.items() if v}
+
+
 def main():
     parser = argparse.ArgumentParser(
-        description="Compare quillo's run times with python3's (and lua5.4's).")
+        description="Compare quillo's run times and memory with python3's (and lua5.4's).")
     parser.add_argument("--quillo", default="build/quillo",
                         help="the interpreter to measure (default: build/quillo)")
     parser.add_argument("--python", default=sys.executable,
@@ -106,14 +267,16 @@ def main():
     parser.add_argument("--lua", default="lua5.4",
                         help="Lua interpreter; its columns appear when it exists (default: lua5.4)")
     parser.add_argument("--no-lua", action="store_true", help="leave Lua out")
-    parser.add_argument("--runs", type=int, default=3,
-                        help="runs per program and runtime; the best one counts (default: 3)")
+    parser.add_argument("--runs", type=int, default=5,
+                        help="rounds; each figure is the median over them (default: 5)")
     parser.add_argument("--only", metavar="NAME", action="append",
                         help="run only program NAME (may be repeated)")
-    parser.add_argument("--clock", choices=["wall", "cpu"], default="wall",
-                        help="wall: elapsed time (default); cpu: user + system time of the process")
+    parser.add_argument("--clock", choices=["cpu", "wall"], default="cpu",
+                        help="cpu: user + system time of the process (default); wall: elapsed")
     parser.add_argument("--timeout", type=float, default=300,
                         help="seconds before a single run is given up (default: 300)")
+    parser.add_argument("--no-extras", action="store_true",
+                        help="skip the push growth and start-up measurements")
     args = parser.parse_args()
     if args.runs < 1:
         parser.error("--runs must be at least 1")
@@ -146,7 +309,8 @@ def main():
     print(f"quillo:  {quillo}")
     print(f"python3: {python} ({python_version})")
     print(f"lua5.4:  {lua if lua else 'not found, no Lua columns'}")
-    print(f"clock: {args.clock}, best of {args.runs} run(s) per program and runtime")
+    print(f"clock: {args.clock}; median of {args.runs} interleaved round(s); "
+          "peak: the largest resident set of a run")
     cpus = os.cpu_count() or 1
     load = os.getloadavg()[0] if hasattr(os, "getloadavg") else 0.0
     if args.clock == "wall" and load > cpus:
@@ -155,47 +319,28 @@ def main():
     print(flush=True)
 
     failures = []
-    rows = []
-    for name in names:
-        times = {}
-        outputs = {}
-        for runtime in runtimes:
-            program = PROGRAMS_DIR / (name + runtime.extension)
-            if not program.is_file():
-                if runtime.name != "lua5.4":
-                    failures.append(f"{name}: {program.name} is missing")
-                continue
-            try:
-                times[runtime.name], outputs[runtime.name] = measure(
-                    runtime, program, args.runs, args.clock, args.timeout)
-            except RuntimeError as error:
-                failures.append(f"{name}: {error}")
-        reference = outputs.get("quillo")
-        if reference is not None:
-            for other, out in outputs.items():
-                if out != reference:
-                    failures.append(f"{name}: {other} printed {short(out)!r}, "
-                                    f"quillo printed {short(reference)!r}")
-        if reference is not None and not reference.strip():
-            failures.append(f"{name}: quillo printed nothing")
+    runs = measure_programs(names, runtimes, args, failures)
+    table, ratios = program_table(names, runtimes, runs, args.clock, failures)
+    print(table)
+    print()
+    for other in ("python3", "lua5.4"):
+        mean = geometric_mean(ratios[other])
+        if mean is not None:
+            print(f"geometric mean quillo/{other}: {mean:.2f} over {len(ratios[other])} programs")
 
-        def seconds(runtime_name):
-            return f"{times[runtime_name]:.3f}" if runtime_name in times else "-"
-
-        def ratio(runtime_name):
-            if "quillo" in times and times.get(runtime_name):
-                return f"{times['quillo'] / times[runtime_name]:.2f}"
-            return "-"
-
-        row = [name, seconds("quillo"), seconds("python3"), ratio("python3")]
-        if lua is not None:
-            row += [seconds("lua5.4"), ratio("lua5.4")]
-        rows.append(row)
-
-    header = ["program", "quillo s", "python3 s", "quillo/python3"]
-    if lua is not None:
-        header += ["lua5.4 s", "quillo/lua5.4"]
-    print(format_table(header, rows))
+    if not args.no_extras:
+        growth = push_growth(quillo, args, failures)
+        if growth is not None:
+            n, small, large, ratio = growth
+            print(f"push growth: {n} pushes {small:.3f} s, {10 * n} pushes {large:.3f} s, "
+                  f"ratio {ratio:.2f} (linear: 10)")
+        startup = start_up(quillo, lua, args, failures)
+        if startup is not None:
+            line = f"start-up (empty script, cpu): quillo {startup['quillo'] * 1000:.1f} ms"
+            if "lua5.4" in startup:
+                line += (f", lua5.4 {startup['lua5.4'] * 1000:.1f} ms, ratio "
+                         f"{startup['quillo'] / max(startup['lua5.4'], 1e-4):.2f}")
+            print(line)
 
     if failures:
         sys.stdout.flush()
