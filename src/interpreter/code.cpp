@@ -9,15 +9,12 @@
 #include "interpreter/dict.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/memory.h"
+#include "interpreter/operator_nodes.h"
 #include "interpreter/operators.h"
 
 namespace quillo {
 
 namespace {
-
-std::int64_t wrap(std::uint64_t u) {
-    return static_cast<std::int64_t>(u);
-}
 
 // ------------------------------------------------------------- expressions
 
@@ -37,119 +34,6 @@ struct VariableNode final : ExprNode {
     std::uint32_t name;
 };
 
-// The result of an integer operator when both operands are numbers, for
-// the cases that need no message; false sends the operands to the general
-// rule (apply_binary), which also handles every other combination.
-template <TokenKind Op> inline bool number_result(std::int64_t a, std::int64_t b, Value& out) {
-    const auto ua = static_cast<std::uint64_t>(a);
-    const auto ub = static_cast<std::uint64_t>(b);
-    if constexpr (Op == TokenKind::Plus) {
-        out = Value::number(wrap(ua + ub));
-    } else if constexpr (Op == TokenKind::Minus) {
-        out = Value::number(wrap(ua - ub));
-    } else if constexpr (Op == TokenKind::Star) {
-        out = Value::number(wrap(ua * ub));
-    } else if constexpr (Op == TokenKind::Slash) {
-        if (b == 0 || b == -1) return false;
-        out = Value::number(a / b);
-    } else if constexpr (Op == TokenKind::Percent) {
-        if (b == 0 || b == -1) return false;
-        out = Value::number(a % b);
-    } else if constexpr (Op == TokenKind::Less) {
-        out = Value::boolean(a < b);
-    } else if constexpr (Op == TokenKind::Greater) {
-        out = Value::boolean(a > b);
-    } else if constexpr (Op == TokenKind::LessEqual) {
-        out = Value::boolean(a <= b);
-    } else if constexpr (Op == TokenKind::GreaterEqual) {
-        out = Value::boolean(a >= b);
-    } else if constexpr (Op == TokenKind::Equal) {
-        out = Value::boolean(a == b);
-    } else if constexpr (Op == TokenKind::NotEqual) {
-        out = Value::boolean(a != b);
-    } else {
-        return false;
-    }
-    return true;
-}
-
-// An integer comparison.
-template <TokenKind Op> inline bool compare(std::int64_t a, std::int64_t b) {
-    if constexpr (Op == TokenKind::Less) return a < b;
-    if constexpr (Op == TokenKind::Greater) return a > b;
-    if constexpr (Op == TokenKind::LessEqual) return a <= b;
-    if constexpr (Op == TokenKind::GreaterEqual) return a >= b;
-    if constexpr (Op == TokenKind::Equal) return a == b;
-    if constexpr (Op == TokenKind::NotEqual) return a != b;
-}
-
-template <TokenKind Op> inline Value binary(Value left, Value right) {
-    Value out;
-    if (left.is(Value::Number) && right.is(Value::Number) &&
-        number_result<Op>(left.as_number(), right.as_number(), out)) {
-        return out;
-    }
-    return apply_binary(std::move(left), Op, std::move(right));
-}
-
-// A binary operator whose operator is fixed in the node's type. Both
-// operands are always evaluated, left first.
-template <TokenKind Op> struct BinaryNode final : ExprNode {
-    BinaryNode(ExprPtr l, ExprPtr r) : left(std::move(l)), right(std::move(r)) {}
-    Value eval(Interpreter& in) const override { return run(in); }
-    bool test(Interpreter& in) const override { return is_truthy(run(in)); }
-    Value run(Interpreter& in) const {
-        if (in.stopping()) return Value();
-        Value l = left->eval(in);
-        Value r = right->eval(in);
-        return binary<Op>(std::move(l), std::move(r));
-    }
-    ExprPtr left, right;
-};
-
-// The same with an integer literal on the right (n - 1, i < 10).
-template <TokenKind Op> struct BinaryLiteralNode final : ExprNode {
-    BinaryLiteralNode(ExprPtr l, std::int64_t r) : left(std::move(l)), right(r) {}
-    Value eval(Interpreter& in) const override { return run(in); }
-    bool test(Interpreter& in) const override {
-        if constexpr (Op == TokenKind::Less || Op == TokenKind::Greater ||
-                      Op == TokenKind::LessEqual || Op == TokenKind::GreaterEqual ||
-                      Op == TokenKind::Equal || Op == TokenKind::NotEqual) {
-            if (in.stopping()) return false;
-            Value l = left->eval(in);
-            if (l.is(Value::Number)) return compare<Op>(l.as_number(), right);
-            return is_truthy(apply_binary(std::move(l), Op, Value::number(right)));
-        } else {
-            return is_truthy(run(in));
-        }
-    }
-    Value run(Interpreter& in) const {
-        if (in.stopping()) return Value();
-        Value l = left->eval(in);
-        Value out;
-        if (l.is(Value::Number) && number_result<Op>(l.as_number(), right, out)) return out;
-        return apply_binary(std::move(l), Op, Value::number(right));
-    }
-    ExprPtr left;
-    std::int64_t right;
-};
-
-// Any other operator (**, and, or, and operators the grammar allows but no
-// value supports), decided at run time.
-struct GenericBinaryNode final : ExprNode {
-    GenericBinaryNode(ExprPtr l, TokenKind o, ExprPtr r)
-        : left(std::move(l)), op(o), right(std::move(r)) {}
-    Value eval(Interpreter& in) const override {
-        if (in.stopping()) return Value();
-        Value l = left->eval(in);
-        Value r = right->eval(in);
-        return apply_binary(std::move(l), op, std::move(r));
-    }
-    ExprPtr left;
-    TokenKind op;
-    ExprPtr right;
-};
-
 struct NegateNode final : ExprNode {
     explicit NegateNode(ExprPtr o) : operand(std::move(o)) {}
     Value eval(Interpreter& in) const override {
@@ -157,7 +41,8 @@ struct NegateNode final : ExprNode {
         const Value v = operand->eval(in);
         // Wraps: the negation of the smallest integer is itself.
         if (v.is(Value::Number))
-            return Value::number(wrap(0 - static_cast<std::uint64_t>(v.as_number())));
+            return Value::number(
+                static_cast<std::int64_t>(0 - static_cast<std::uint64_t>(v.as_number())));
         if (v.is(Value::Float)) return Value::floating(-v.as_float());
         return Value();
     }
@@ -352,7 +237,8 @@ struct RangeNode final : ExprNode {
             return Value();
         }
         for (std::uint64_t i = 0; i < length; ++i) {
-            items.push_back(Value::number(wrap(static_cast<std::uint64_t>(from) + i)));
+            items.push_back(
+                Value::number(static_cast<std::int64_t>(static_cast<std::uint64_t>(from) + i)));
         }
         return Value::array(std::move(items));
     }
@@ -394,6 +280,9 @@ struct CompoundAssignNode final : StmtNode {
         case TokenKind::Star:
             result = binary<TokenKind::Star>(std::move(old), std::move(operand));
             break;
+        case TokenKind::Slash:
+            result = binary<TokenKind::Slash>(std::move(old), std::move(operand));
+            break;
         default: result = apply_binary(std::move(old), op, std::move(operand)); break;
         }
         in.environment().set(name, std::move(result));
@@ -419,12 +308,14 @@ template <TokenKind Op> struct UpdateNode final : StmtNode {
         const Value& old = env.get(name);
         if (Value* slot = env.assignable(name); slot == &old) {
             if (old.is(Value::Number) && rhs.is(Value::Number)) {
-                Value out;
-                if (number_result<Op>(old.as_number(), rhs.as_number(), out)) {
-                    *slot = out;
-                    return;
-                }
-            } else if constexpr (Op == TokenKind::Plus) {
+                *slot = integer_rule<Op>(old.as_number(), rhs.as_number());
+                return;
+            }
+            if (old.is(Value::Float) && rhs.is(Value::Float)) {
+                *slot = float_rule<Op>(old.as_float(), rhs.as_float());
+                return;
+            }
+            if constexpr (Op == TokenKind::Plus) {
                 if (old.is(Value::String) && rhs.is(Value::String)) {
                     slot->text_mut() += rhs.text();
                     return;
@@ -483,6 +374,8 @@ StmtPtr make_update(StmtNode::Kind kind, Symbol name, TokenKind op, const Expr& 
         return std::make_unique<UpdateNode<TokenKind::Minus>>(kind, name, compile_expr(operand));
     case TokenKind::Star:
         return std::make_unique<UpdateNode<TokenKind::Star>>(kind, name, compile_expr(operand));
+    case TokenKind::Slash:
+        return std::make_unique<UpdateNode<TokenKind::Slash>>(kind, name, compile_expr(operand));
     default: return nullptr;
     }
 }
@@ -609,8 +502,8 @@ struct ForRangeNode final : StmtNode {
         std::uint64_t length = 0;
         if (!range_span(in, *start, *end, from, length)) return;
         for (std::uint64_t i = 0; i < length; ++i) {
-            in.environment().set(variable,
-                                 Value::number(wrap(static_cast<std::uint64_t>(from) + i)));
+            in.environment().set(variable, Value::number(static_cast<std::int64_t>(
+                                               static_cast<std::uint64_t>(from) + i)));
             in.execute_block(body);
             if (in.loop_turn_ends()) break;
         }
@@ -688,34 +581,6 @@ std::vector<ExprPtr> compile_list(const std::vector<Expr>& exprs) {
     for (const Expr& e : exprs)
         out.push_back(compile_expr(e));
     return out;
-}
-
-template <TokenKind Op> ExprPtr make_binary(ExprPtr left, const Expr& right) {
-    if (const auto* n = std::get_if<Expr::Number>(&right.node)) {
-        return std::make_unique<BinaryLiteralNode<Op>>(std::move(left), n->value);
-    }
-    return std::make_unique<BinaryNode<Op>>(std::move(left), compile_expr(right));
-}
-
-ExprPtr compile_binary(const Expr::Binary& e) {
-    ExprPtr left = compile_expr(*e.left);
-    switch (e.op.kind) {
-    case TokenKind::Plus: return make_binary<TokenKind::Plus>(std::move(left), *e.right);
-    case TokenKind::Minus: return make_binary<TokenKind::Minus>(std::move(left), *e.right);
-    case TokenKind::Star: return make_binary<TokenKind::Star>(std::move(left), *e.right);
-    case TokenKind::Slash: return make_binary<TokenKind::Slash>(std::move(left), *e.right);
-    case TokenKind::Percent: return make_binary<TokenKind::Percent>(std::move(left), *e.right);
-    case TokenKind::Less: return make_binary<TokenKind::Less>(std::move(left), *e.right);
-    case TokenKind::Greater: return make_binary<TokenKind::Greater>(std::move(left), *e.right);
-    case TokenKind::LessEqual: return make_binary<TokenKind::LessEqual>(std::move(left), *e.right);
-    case TokenKind::GreaterEqual:
-        return make_binary<TokenKind::GreaterEqual>(std::move(left), *e.right);
-    case TokenKind::Equal: return make_binary<TokenKind::Equal>(std::move(left), *e.right);
-    case TokenKind::NotEqual: return make_binary<TokenKind::NotEqual>(std::move(left), *e.right);
-    default:
-        return std::make_unique<GenericBinaryNode>(std::move(left), e.op.kind,
-                                                   compile_expr(*e.right));
-    }
 }
 
 } // namespace

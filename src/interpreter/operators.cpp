@@ -3,74 +3,38 @@
 #include <cmath>
 #include <cstdint>
 
+#include "interpreter/arithmetic.h"
 #include "interpreter/console.h"
+#include "interpreter/stack_guard.h"
 
 namespace quillo {
 
 namespace {
 
-std::int64_t wrap(std::uint64_t u) {
-    return static_cast<std::int64_t>(u);
-}
-
-void division_by_zero() {
-    write_diagnostic("Error: division by zero\n");
-}
-
-Value number_op(std::int64_t a, TokenKind op, std::int64_t b) {
-    const auto ua = static_cast<std::uint64_t>(a);
-    const auto ub = static_cast<std::uint64_t>(b);
-    switch (op) {
-    case TokenKind::Plus: return Value::number(wrap(ua + ub));
-    case TokenKind::Minus: return Value::number(wrap(ua - ub));
-    case TokenKind::Star: return Value::number(wrap(ua * ub));
-    case TokenKind::Slash:
-        if (b == 0) {
-            division_by_zero();
-            return Value::number(0);
-        }
-        // The one quotient that does not fit wraps, as negation does:
-        // -9223372036854775808 / -1 is -9223372036854775808.
-        if (b == -1) return Value::number(wrap(0 - ua));
-        return Value::number(a / b);
-    case TokenKind::Percent:
-        // A remainder by zero is a division by zero. Dividing by -1 leaves
-        // no remainder, also for the smallest integer, whose quotient
-        // overflows.
-        if (b == 0) {
-            division_by_zero();
-            return Value::number(0);
-        }
-        if (b == -1) return Value::number(0);
-        return Value::number(a % b);
-    case TokenKind::Power: return Value::number(integer_power(a, b));
-    case TokenKind::Equal: return Value::boolean(a == b);
-    case TokenKind::NotEqual: return Value::boolean(a != b);
-    case TokenKind::Less: return Value::boolean(a < b);
-    case TokenKind::Greater: return Value::boolean(a > b);
-    case TokenKind::LessEqual: return Value::boolean(a <= b);
-    case TokenKind::GreaterEqual: return Value::boolean(a >= b);
-    default: return Value();
+// Calls Rule<Op>(a, b) for the operator given at run time.
+#define QUILLO_NUMERIC_OPERATORS(RULE)                                                             \
+    switch (op) {                                                                                  \
+    case TokenKind::Plus: return RULE<TokenKind::Plus>(a, b);                                      \
+    case TokenKind::Minus: return RULE<TokenKind::Minus>(a, b);                                    \
+    case TokenKind::Star: return RULE<TokenKind::Star>(a, b);                                      \
+    case TokenKind::Slash: return RULE<TokenKind::Slash>(a, b);                                    \
+    case TokenKind::Percent: return RULE<TokenKind::Percent>(a, b);                                \
+    case TokenKind::Power: return RULE<TokenKind::Power>(a, b);                                    \
+    case TokenKind::Equal: return RULE<TokenKind::Equal>(a, b);                                    \
+    case TokenKind::NotEqual: return RULE<TokenKind::NotEqual>(a, b);                              \
+    case TokenKind::Less: return RULE<TokenKind::Less>(a, b);                                      \
+    case TokenKind::Greater: return RULE<TokenKind::Greater>(a, b);                                \
+    case TokenKind::LessEqual: return RULE<TokenKind::LessEqual>(a, b);                            \
+    case TokenKind::GreaterEqual: return RULE<TokenKind::GreaterEqual>(a, b);                      \
+    default: return Value();                                                                       \
     }
-}
 
-Value float_op(double a, TokenKind op, double b) {
-    switch (op) {
-    case TokenKind::Plus: return Value::floating(a + b);
-    case TokenKind::Minus: return Value::floating(a - b);
-    case TokenKind::Star: return Value::floating(a * b);
-    case TokenKind::Slash: return Value::floating(a / b);
-    case TokenKind::Percent: return Value::floating(std::fmod(a, b));
-    case TokenKind::Power: return Value::floating(std::pow(a, b));
-    case TokenKind::Equal: return Value::boolean(std::fabs(a - b) < kFloatEpsilon);
-    case TokenKind::NotEqual: return Value::boolean(std::fabs(a - b) >= kFloatEpsilon);
-    case TokenKind::Less: return Value::boolean(a < b);
-    case TokenKind::Greater: return Value::boolean(a > b);
-    case TokenKind::LessEqual: return Value::boolean(a <= b);
-    case TokenKind::GreaterEqual: return Value::boolean(a >= b);
-    default: return Value();
-    }
-}
+Value number_op(std::int64_t a, TokenKind op,
+                std::int64_t b){QUILLO_NUMERIC_OPERATORS(integer_rule)}
+
+Value float_op(double a, TokenKind op, double b){QUILLO_NUMERIC_OPERATORS(float_rule)}
+
+#undef QUILLO_NUMERIC_OPERATORS
 
 Value string_op(Value left, TokenKind op, const Value& right) {
     switch (op) {
@@ -105,6 +69,14 @@ Value boolean_op(bool a, TokenKind op, bool b) {
 
 } // namespace
 
+void report_division_by_zero() {
+    // A run being stopped has no further effects, and this message is one:
+    // an operand's call may have stopped the run, and operator nodes do not
+    // check for a stop themselves.
+    if (stop_message() != nullptr) return;
+    write_diagnostic("Error: division by zero\n");
+}
+
 std::int64_t integer_power(std::int64_t base, std::int64_t exponent) {
     auto e = static_cast<std::uint32_t>(static_cast<std::uint64_t>(exponent));
     std::uint64_t b = static_cast<std::uint64_t>(base);
@@ -114,7 +86,7 @@ std::int64_t integer_power(std::int64_t base, std::int64_t exponent) {
         b *= b;
         e >>= 1;
     }
-    return wrap(result);
+    return static_cast<std::int64_t>(result);
 }
 
 Value apply_binary(Value left, TokenKind op, Value right) {

@@ -16,8 +16,4 @@ Value apply_binary(Value left, TokenKind op, Value right);
 // The operator of a compound assignment (+= gives +, and so on).
 TokenKind compound_operator(TokenKind assign);
 
-// Integer power with wrapping multiplication; the exponent is taken modulo
-// 2^32 as an unsigned number.
-std::int64_t integer_power(std::int64_t base, std::int64_t exponent);
-
 } // namespace quillo

@@ -2,6 +2,7 @@
 // division and remainder with their corner cases, integer powers, float
 // arithmetic and comparison, texts, booleans, and the null that every other
 // pairing gives.
+#include "interpreter/arithmetic.h"
 #include "interpreter/operators.h"
 #include "value_helpers.h"
 

@@ -1,0 +1,157 @@
+// The code nodes of the binary operators, and their compilation.
+//
+// An operator node has its operator fixed in its type, and each operand in
+// one of three shapes, also fixed in the type:
+//
+// - a name (`x`): its value is read where the variable keeps it, without
+//   a virtual call or a copy;
+// - a literal (`1`, `2.0`, `"a"`, `true`): a ready value kept in the node;
+// - anything else: a code node, evaluated into a temporary.
+//
+// Two integers and two floats go straight to their rules (arithmetic.h);
+// every other pair of values goes to the general operator (apply_binary),
+// so that each shape computes exactly what the general rule computes. Both
+// operands are always evaluated, left first: a name on the left whose
+// right operand is a node is copied before that node runs, since the node
+// may change the variable (a call can) or move where it is kept.
+#include "interpreter/operator_nodes.h"
+
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "interpreter/interpreter.h"
+
+namespace quillo {
+
+namespace {
+
+struct NameOperand {
+    static constexpr bool kNode = false;
+    std::uint32_t id;
+    QUILLO_INLINE const Value& get(Interpreter& in) const { return in.environment().get(id); }
+};
+
+struct LiteralOperand {
+    static constexpr bool kNode = false;
+    Value value;
+    QUILLO_INLINE const Value& get(Interpreter&) const { return value; }
+};
+
+struct NodeOperand {
+    static constexpr bool kNode = true;
+    ExprPtr node;
+    QUILLO_INLINE Value get(Interpreter& in) const { return node->eval(in); }
+};
+
+template <TokenKind Op, typename L, typename R> struct BinaryNode final : ExprNode {
+    BinaryNode(L l, R r) : left(std::move(l)), right(std::move(r)) {}
+
+    Value eval(Interpreter& in) const override {
+        // Only a node operand can nest deeper; names and literals cannot
+        // take the stack further.
+        if constexpr (L::kNode || R::kNode) {
+            if (in.stopping()) return Value();
+        }
+        if constexpr (!L::kNode && R::kNode) {
+            Value l = left.get(in);
+            return binary<Op>(std::move(l), right.get(in));
+        } else {
+            decltype(auto) l = left.get(in);
+            return binary<Op>(static_cast<decltype(l)&&>(l), right.get(in));
+        }
+    }
+
+    bool test(Interpreter& in) const override {
+        if constexpr (L::kNode || R::kNode) {
+            if (in.stopping()) return false;
+        }
+        if constexpr (!L::kNode && R::kNode) {
+            Value l = left.get(in);
+            return binary_test<Op>(std::move(l), right.get(in));
+        } else {
+            decltype(auto) l = left.get(in);
+            return binary_test<Op>(static_cast<decltype(l)&&>(l), right.get(in));
+        }
+    }
+
+    L left;
+    R right;
+};
+
+// An operand of one of the three shapes.
+using Operand = std::variant<NameOperand, LiteralOperand, NodeOperand>;
+
+Operand compile_operand(const Expr& expr) {
+    if (const auto* e = std::get_if<Expr::Identifier>(&expr.node)) return NameOperand{e->name.id()};
+    if (const auto* e = std::get_if<Expr::Number>(&expr.node))
+        return LiteralOperand{Value::number(e->value)};
+    if (const auto* e = std::get_if<Expr::Float>(&expr.node))
+        return LiteralOperand{Value::floating(e->value)};
+    if (const auto* e = std::get_if<Expr::String>(&expr.node))
+        return LiteralOperand{Value::string(e->text.text())};
+    if (const auto* e = std::get_if<Expr::Boolean>(&expr.node))
+        return LiteralOperand{Value::boolean(e->value)};
+    return NodeOperand{compile_expr(expr)};
+}
+
+template <TokenKind Op> ExprPtr make_binary(Operand left, Operand right) {
+    return std::visit(
+        [](auto&& l, auto&& r) -> ExprPtr {
+            using L = std::decay_t<decltype(l)>;
+            using R = std::decay_t<decltype(r)>;
+            return std::make_unique<BinaryNode<Op, L, R>>(std::move(l), std::move(r));
+        },
+        std::move(left), std::move(right));
+}
+
+// Any operator the grammar allows that no value supports (a compound
+// assignment's token in operator position, say): decided at run time by
+// the general rule, which gives null.
+struct GenericBinaryNode final : ExprNode {
+    GenericBinaryNode(ExprPtr l, TokenKind o, ExprPtr r)
+        : left(std::move(l)), op(o), right(std::move(r)) {}
+    Value eval(Interpreter& in) const override {
+        if (in.stopping()) return Value();
+        Value l = left->eval(in);
+        Value r = right->eval(in);
+        return apply_binary(std::move(l), op, std::move(r));
+    }
+    ExprPtr left;
+    TokenKind op;
+    ExprPtr right;
+};
+
+} // namespace
+
+ExprPtr compile_binary(const Expr::Binary& e) {
+    // The operands are compiled left first, as the whole tree is compiled in
+    // source order.
+    switch (e.op.kind) {
+#define QUILLO_OPERATOR(KIND)                                                                      \
+    case TokenKind::KIND: {                                                                        \
+        Operand left = compile_operand(*e.left);                                                   \
+        return make_binary<TokenKind::KIND>(std::move(left), compile_operand(*e.right));           \
+    }
+        QUILLO_OPERATOR(Plus)
+        QUILLO_OPERATOR(Minus)
+        QUILLO_OPERATOR(Star)
+        QUILLO_OPERATOR(Slash)
+        QUILLO_OPERATOR(Percent)
+        QUILLO_OPERATOR(Power)
+        QUILLO_OPERATOR(Less)
+        QUILLO_OPERATOR(Greater)
+        QUILLO_OPERATOR(LessEqual)
+        QUILLO_OPERATOR(GreaterEqual)
+        QUILLO_OPERATOR(Equal)
+        QUILLO_OPERATOR(NotEqual)
+        QUILLO_OPERATOR(And)
+        QUILLO_OPERATOR(Or)
+#undef QUILLO_OPERATOR
+    default: break;
+    }
+    ExprPtr left = compile_expr(*e.left);
+    return std::make_unique<GenericBinaryNode>(std::move(left), e.op.kind, compile_expr(*e.right));
+}
+
+} // namespace quillo

@@ -1,0 +1,138 @@
+// Every specialised path of the binary operators against the general rule.
+//
+// The engine compiles an operator into a node chosen by its operator and
+// the shape of each operand (a name, a literal or any other expression),
+// answers conditions without making a value, and updates variables in
+// place. Each of those paths must give what apply_binary gives for the same
+// two values: this runs every operator on every pair of a set of values
+// that defeat fast paths (mixed kinds, integers at the wrapping edges,
+// floats within epsilon, NaN, a text shared by two variables, heap kinds)
+// through every shape, and compares.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "interpreter/display.h"
+#include "interpreter/interpreter.h"
+#include "interpreter/operators.h"
+#include "lexer/lexer.h"
+#include "parser/parser.h"
+
+namespace quillo {
+namespace {
+
+struct Operand {
+    const char* source; // an expression that makes the value
+    bool literal;       // whether `source` is a literal the compiler keeps as a value
+};
+
+const Operand kOperands[] = {
+    {"0", true},
+    {"1", true},
+    {"-1", false},
+    {"7", true},
+    {"3", true},
+    {"-7", false},
+    {"9223372036854775807", true},
+    {"-9223372036854775807 - 1", false},
+    {"0.0", true},
+    {"0.5", true},
+    {"0.3", true},
+    {"0.1 + 0.2", false},
+    {"-2.5", false},
+    {"0.0 / 0.0", false},
+    {"\"\"", true},
+    {"\"ab\"", true},
+    {"true", true},
+    {"false", true},
+    {"null", false},
+    {"[1]", false},
+    {"{k: 1}", false},
+};
+
+const char* const kOperators[] = {
+    "+", "-", "*", "/", "%", "**", "==", "!=", "<", ">", "<=", ">=", "and", "or"};
+
+// Kind and display text: what a script could tell apart.
+std::string describe(const Value& v) {
+    return std::string(type_name(v)) + ":" + to_display_string(v);
+}
+
+class OperatorPaths : public ::testing::Test {
+  protected:
+    void run(const std::string& source) {
+        const Program program = parse_program(tokenize(source));
+        for (const Stmt& stmt : program.statements)
+            in.execute(stmt);
+    }
+    Value value_of(const char* name) { return in.environment().get_variable(Symbol(name)); }
+    Interpreter in;
+};
+
+TEST_F(OperatorPaths, EveryShapeAgreesWithTheGeneralRule) {
+    run("def g() { global a a = 99 return b }");
+    for (const Operand& a : kOperands) {
+        for (const Operand& b : kOperands) {
+            run(std::string("a = ") + a.source + " b = " + b.source + " s = a");
+            const Value va = value_of("a");
+            const Value vb = value_of("b");
+            for (const char* op_text : kOperators) {
+                const TokenKind op = tokenize(op_text).front().kind;
+                const Value expected = apply_binary(va, op, vb);
+                const std::string want = describe(expected);
+                const std::string truth = is_truthy(expected) ? "1" : "0";
+                const std::string o = std::string(" ") + op_text + " ";
+                // Each operand as a name, as its literal and as an
+                // expression node ([x][0]); on the right also a call that
+                // changes the left operand's variable after it was read.
+                std::vector<std::string> lefts = {"a", "[a][0]"};
+                std::vector<std::string> rights = {"b", "[b][0]", "g()"};
+                if (a.literal) lefts.emplace_back(a.source);
+                if (b.literal) rights.emplace_back(b.source);
+                for (const std::string& l : lefts) {
+                    for (const std::string& r : rights) {
+                        const std::string expr = l + o + r;
+                        SCOPED_TRACE("a = " + std::string(a.source) + ", b = " + b.source + ": " +
+                                     expr);
+                        run("r = " + expr + " a = s");
+                        EXPECT_EQ(describe(value_of("r")), want);
+                        run("if " + expr + " { r = 1 } else { r = 0 } a = s");
+                        EXPECT_EQ(to_display_string(value_of("r")), truth);
+                        run("r = 0 while " + expr + " { r = 1 break } a = s");
+                        EXPECT_EQ(to_display_string(value_of("r")), truth);
+                        run("r = not (" + expr + ") a = s");
+                        EXPECT_EQ(describe(value_of("r")),
+                                  describe(Value::boolean(!is_truthy(expected))));
+                    }
+                }
+                // In-place updates, at top level and in a call's own scope,
+                // with the old value shared by another variable (s), which
+                // must keep it.
+                const std::string before = describe(va);
+                for (const std::string& r : rights) {
+                    SCOPED_TRACE("a = " + std::string(a.source) + ", b = " + b.source +
+                                 ", update by " + op_text + " " + r);
+                    const std::string compound =
+                        std::string("+-*/").find(op_text[0]) != std::string::npos &&
+                                op_text[1] == '\0'
+                            ? std::string(" x ") + op_text + "= " + r
+                            : std::string(" x = x") + o + r;
+                    run("x = a s = x" + compound + " a = s");
+                    EXPECT_EQ(describe(value_of("x")), want);
+                    EXPECT_EQ(describe(value_of("s")), before);
+                    run("x = a s = x x = x" + o + r + " a = s");
+                    EXPECT_EQ(describe(value_of("x")), want);
+                    EXPECT_EQ(describe(value_of("s")), before);
+                    run("def f() { let x = a let s = x" + compound +
+                        " return [x, s] } r = f() a = s");
+                    EXPECT_EQ(to_display_string(value_of("r")),
+                              to_display_string(Value::array({expected, va})));
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace quillo
