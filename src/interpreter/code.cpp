@@ -299,33 +299,39 @@ struct CompoundAssignNode final : StmtNode {
 // from: a number is replaced there, and a text is extended there (copied
 // first if another value shares it), so building a text piece by piece
 // costs time in proportion to its length, not to its square.
-template <TokenKind Op> struct UpdateNode final : StmtNode {
-    UpdateNode(Kind k, Symbol n, ExprPtr e) : StmtNode(k), name(n.id()), operand(std::move(e)) {}
+template <TokenKind Op, typename R> struct UpdateNode final : StmtNode {
+    UpdateNode(Kind k, Symbol n, R r) : StmtNode(k), name(n.id()), operand(std::move(r)) {}
     void exec(Interpreter& in) const override {
-        Value rhs = operand->eval(in);
-        if (in.stopped()) return;
-        Environment& env = in.environment();
-        const Value& old = env.get(name);
-        if (Value* slot = env.assignable(name); slot == &old) {
-            if (old.is(Value::Number) && rhs.is(Value::Number)) {
-                *slot = integer_rule<Op>(old.as_number(), rhs.as_number());
+        decltype(auto) rhs = operand.get(in);
+        if constexpr (R::kNode) {
+            if (in.stopped()) return;
+        }
+        if (Value* slot = in.environment().own_slot(name)) {
+            if (slot->is(Value::Number) && rhs.is(Value::Number)) {
+                *slot = integer_rule<Op>(slot->as_number(), rhs.as_number());
                 return;
             }
-            if (old.is(Value::Float) && rhs.is(Value::Float)) {
-                *slot = float_rule<Op>(old.as_float(), rhs.as_float());
+            if (slot->is(Value::Float) && rhs.is(Value::Float)) {
+                *slot = float_rule<Op>(slot->as_float(), rhs.as_float());
                 return;
             }
             if constexpr (Op == TokenKind::Plus) {
-                if (old.is(Value::String) && rhs.is(Value::String)) {
+                if (slot->is(Value::String) && rhs.is(Value::String)) {
                     slot->text_mut() += rhs.text();
                     return;
                 }
             }
         }
-        env.set(name, binary<Op>(old, std::move(rhs)));
+        update(in, rhs);
+    }
+    // Any other pair, or a variable read from a binding the write does not
+    // replace (an outer call's): the general rule, and an ordinary write.
+    [[gnu::noinline]] void update(Interpreter& in, const Value& rhs) const {
+        Environment& env = in.environment();
+        env.set(name, binary<Op>(env.get(name), rhs));
     }
     std::uint32_t name;
-    ExprPtr operand;
+    R operand;
 };
 
 // Whether an expression can neither read the variable `name` nor run any
@@ -365,17 +371,22 @@ bool independent_of(const Expr& expr, Symbol name) {
 
 // The update node for `name op= operand`, or null when the shape does not
 // allow one.
+template <TokenKind Op> StmtPtr make_update_node(StmtNode::Kind kind, Symbol name, const Expr& e) {
+    return std::visit(
+        [&](auto&& r) -> StmtPtr {
+            using R = std::decay_t<decltype(r)>;
+            return std::make_unique<UpdateNode<Op, R>>(kind, name, std::move(r));
+        },
+        compile_operand(e));
+}
+
 StmtPtr make_update(StmtNode::Kind kind, Symbol name, TokenKind op, const Expr& operand) {
     if (!independent_of(operand, name)) return nullptr;
     switch (op) {
-    case TokenKind::Plus:
-        return std::make_unique<UpdateNode<TokenKind::Plus>>(kind, name, compile_expr(operand));
-    case TokenKind::Minus:
-        return std::make_unique<UpdateNode<TokenKind::Minus>>(kind, name, compile_expr(operand));
-    case TokenKind::Star:
-        return std::make_unique<UpdateNode<TokenKind::Star>>(kind, name, compile_expr(operand));
-    case TokenKind::Slash:
-        return std::make_unique<UpdateNode<TokenKind::Slash>>(kind, name, compile_expr(operand));
+    case TokenKind::Plus: return make_update_node<TokenKind::Plus>(kind, name, operand);
+    case TokenKind::Minus: return make_update_node<TokenKind::Minus>(kind, name, operand);
+    case TokenKind::Star: return make_update_node<TokenKind::Star>(kind, name, operand);
+    case TokenKind::Slash: return make_update_node<TokenKind::Slash>(kind, name, operand);
     default: return nullptr;
     }
 }
@@ -397,11 +408,11 @@ struct PushUpdateNode final : StmtNode {
         }
         Value v = item->eval(in);
         if (in.stopped()) return;
-        const Value& array = env.get(name);
-        if (Value* slot = env.assignable(name); slot == &array) {
+        if (Value* slot = env.own_slot(name)) {
             push_item(*slot, std::move(v));
             return;
         }
+        const Value& array = env.get(name);
         // The array was read from a binding that the assignment does not
         // write (an outer function's variable): the result is a new array
         // in this scope.

@@ -1,16 +1,16 @@
 // Variable storage: the global scope, one local scope per active call of a
 // user function, and the names declared `global`.
 //
-// Reading a name searches the local scopes from the innermost call outward,
-// then the globals (dynamic scoping). To make that independent of how deeply
-// calls nest, the scopes are not separate maps: every name (by its symbol's
-// dense id) has the head of a chain of its local bindings, innermost first,
-// and a global slot. A read looks at the chain's head, else the global slot.
-// A local binding records the call depth that made it; a write in the
-// current call replaces the head when the head belongs to this call and
-// otherwise pushes a new binding. Bindings live on one stack in the order
-// they were made, so returning from a call pops exactly its own bindings and
-// restores each name's previous head. No call allocates a map.
+// Reading a name finds the innermost local binding among all active calls,
+// else the global (dynamic scoping). The storage is shallow: every name
+// (by its symbol's dense id) has one cell holding its current binding, the
+// one a read sees, so a read is one load whatever the depth of calls. A
+// call that binds a name moves the binding it hides onto a stack of saved
+// bindings, and returning from the call moves back exactly what it saved.
+// Each cell records the call depth that made its binding (0: the global),
+// so a write in the current call replaces the cell's binding when this
+// call made it and otherwise saves and replaces it. No call allocates a
+// map, and a call costs only the names it binds.
 #pragma once
 
 #include <cstdint>
@@ -34,25 +34,21 @@ class Environment {
 
     // The same by a symbol's id (see Symbol::id), as compiled code keeps
     // names.
-    QUILLO_INLINE const Value& get(std::uint32_t id) {
-        if (id < names_.size()) {
-            const NameState& s = names_[id];
-            if (s.head != kNone) return bindings_[s.head].value;
-            return s.global;
-        }
-        return null_;
+    QUILLO_INLINE const Value& get(std::uint32_t id) const {
+        return id < names_.size() ? names_[id].value : null_;
     }
 
     QUILLO_INLINE void set(std::uint32_t id, Value value) {
         if (id >= names_.size()) grow(id);
         NameState& s = names_[id];
-        if (depth_ == 0 || s.declared_global) {
-            s.global = std::move(value);
-        } else if (s.head != kNone && bindings_[s.head].depth == depth_) {
-            bindings_[s.head].value = std::move(value);
+        if (s.declared_global) [[unlikely]] {
+            global_slot(s) = std::move(value);
+        } else if (s.depth == depth_) {
+            // The binding this call made, or the global at top level (where
+            // no local exists).
+            s.value = std::move(value);
         } else {
-            bindings_.push_back(Binding{std::move(value), id, depth_, s.head});
-            s.head = static_cast<std::uint32_t>(bindings_.size() - 1);
+            bind(id, s, std::move(value));
         }
     }
 
@@ -62,9 +58,19 @@ class Environment {
     Value* assignable(std::uint32_t id) {
         if (id >= names_.size()) return nullptr;
         NameState& s = names_[id];
-        if (depth_ == 0 || s.declared_global) return &s.global;
-        if (s.head != kNone && bindings_[s.head].depth == depth_) return &bindings_[s.head].value;
-        return nullptr;
+        if (s.declared_global) return &global_slot(s);
+        return s.depth == depth_ ? &s.value : nullptr;
+    }
+
+    // The slot that a read sees, when it is also the one a write would
+    // overwrite (so that an update can change the variable in place); null
+    // otherwise.
+    QUILLO_INLINE Value* own_slot(std::uint32_t id) {
+        if (id >= names_.size()) return nullptr;
+        NameState& s = names_[id];
+        if (s.declared_global) [[unlikely]]
+            return s.global_saved == kNone ? &s.value : nullptr;
+        return s.depth == depth_ ? &s.value : nullptr;
     }
 
     // Adds the name to the set of global names (it never leaves it).
@@ -74,18 +80,22 @@ class Environment {
     // Opens the local scope of one call, returning what closing it needs.
     std::size_t push_scope() {
         ++depth_;
-        return bindings_.size();
+        return saved_.size();
     }
-    // Closes the innermost scope, which push_scope returned `base` for.
+    // Closes the innermost scope, which push_scope returned `base` for:
+    // every binding the call made is dropped and the one it hid restored.
     void pop_scope(std::size_t base) {
         --depth_;
-        while (bindings_.size() > base) {
-            Binding& b = bindings_.back();
-            names_[b.name].head = b.previous;
-            // Moved out first, so the stack is consistent while it is
-            // released.
-            Value dropped = std::move(b.value);
-            bindings_.pop_back();
+        while (saved_.size() > base) {
+            Saved& saved = saved_.back();
+            NameState& s = names_[saved.name];
+            // Moved out first, so the storage is consistent while the
+            // dropped value is released.
+            Value dropped = std::move(s.value);
+            s.value = std::move(saved.value);
+            s.depth = saved.depth;
+            if (saved.depth == 0) s.global_saved = kNone;
+            saved_.pop_back();
         }
     }
 
@@ -97,21 +107,37 @@ class Environment {
 
     // Thirty-two bytes, so that indexing by id is a shift.
     struct alignas(32) NameState {
-        Value global;
-        std::uint32_t head = kNone; // innermost local binding, or kNone
+        Value value;             // the current binding
+        std::uint32_t depth = 0; // the call depth that made it; 0: the global
+        // While a local hides the global: where the global is saved.
+        std::uint32_t global_saved = kNone;
         bool declared_global = false;
     };
-    struct Binding {
+    // A binding hidden by a call's own.
+    struct Saved {
         Value value;
         std::uint32_t name;  // symbol id
-        std::uint32_t depth; // call depth that made it
-        std::uint32_t previous;
+        std::uint32_t depth; // the call depth that made it; 0: the global
     };
+
+    // Where the name's global lives: its cell, or the saved binding a
+    // local hides it in.
+    Value& global_slot(NameState& s) {
+        return s.global_saved == kNone ? s.value : saved_[s.global_saved].value;
+    }
+
+    // Makes a binding of the current call, saving the one it hides.
+    void bind(std::uint32_t id, NameState& s, Value value) {
+        if (s.depth == 0) s.global_saved = static_cast<std::uint32_t>(saved_.size());
+        saved_.push_back(Saved{std::move(s.value), id, s.depth});
+        s.value = std::move(value);
+        s.depth = depth_;
+    }
 
     void grow(std::uint32_t id) { names_.resize(static_cast<std::size_t>(id) + 1 + id / 2); }
 
     std::vector<NameState> names_;
-    std::vector<Binding> bindings_;
+    std::vector<Saved> saved_;
     std::uint32_t depth_ = 0; // the number of active calls
     Value null_;
 };

@@ -26,24 +26,6 @@ namespace quillo {
 
 namespace {
 
-struct NameOperand {
-    static constexpr bool kNode = false;
-    std::uint32_t id;
-    QUILLO_INLINE const Value& get(Interpreter& in) const { return in.environment().get(id); }
-};
-
-struct LiteralOperand {
-    static constexpr bool kNode = false;
-    Value value;
-    QUILLO_INLINE const Value& get(Interpreter&) const { return value; }
-};
-
-struct NodeOperand {
-    static constexpr bool kNode = true;
-    ExprPtr node;
-    QUILLO_INLINE Value get(Interpreter& in) const { return node->eval(in); }
-};
-
 template <TokenKind Op, typename L, typename R> struct BinaryNode final : ExprNode {
     BinaryNode(L l, R r) : left(std::move(l)), right(std::move(r)) {}
 
@@ -79,22 +61,6 @@ template <TokenKind Op, typename L, typename R> struct BinaryNode final : ExprNo
     R right;
 };
 
-// An operand of one of the three shapes.
-using Operand = std::variant<NameOperand, LiteralOperand, NodeOperand>;
-
-Operand compile_operand(const Expr& expr) {
-    if (const auto* e = std::get_if<Expr::Identifier>(&expr.node)) return NameOperand{e->name.id()};
-    if (const auto* e = std::get_if<Expr::Number>(&expr.node))
-        return LiteralOperand{Value::number(e->value)};
-    if (const auto* e = std::get_if<Expr::Float>(&expr.node))
-        return LiteralOperand{Value::floating(e->value)};
-    if (const auto* e = std::get_if<Expr::String>(&expr.node))
-        return LiteralOperand{Value::string(e->text.text())};
-    if (const auto* e = std::get_if<Expr::Boolean>(&expr.node))
-        return LiteralOperand{Value::boolean(e->value)};
-    return NodeOperand{compile_expr(expr)};
-}
-
 template <TokenKind Op> ExprPtr make_binary(Operand left, Operand right) {
     return std::visit(
         [](auto&& l, auto&& r) -> ExprPtr {
@@ -123,6 +89,19 @@ struct GenericBinaryNode final : ExprNode {
 };
 
 } // namespace
+
+Operand compile_operand(const Expr& expr) {
+    if (const auto* e = std::get_if<Expr::Identifier>(&expr.node)) return NameOperand{e->name.id()};
+    if (const auto* e = std::get_if<Expr::Number>(&expr.node))
+        return LiteralOperand{Value::number(e->value)};
+    if (const auto* e = std::get_if<Expr::Float>(&expr.node))
+        return LiteralOperand{Value::floating(e->value)};
+    if (const auto* e = std::get_if<Expr::String>(&expr.node))
+        return LiteralOperand{Value::string(e->text.text())};
+    if (const auto* e = std::get_if<Expr::Boolean>(&expr.node))
+        return LiteralOperand{Value::boolean(e->value)};
+    return NodeOperand{compile_expr(expr)};
+}
 
 ExprPtr compile_binary(const Expr::Binary& e) {
     // The operands are compiled left first, as the whole tree is compiled in

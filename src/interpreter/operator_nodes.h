@@ -2,10 +2,13 @@
 // applies, and the compilation of an operator expression into its node.
 #pragma once
 
+#include <cstdint>
 #include <utility>
+#include <variant>
 
 #include "interpreter/arithmetic.h"
 #include "interpreter/code.h"
+#include "interpreter/interpreter.h"
 #include "interpreter/operators.h"
 
 namespace quillo {
@@ -40,6 +43,32 @@ QUILLO_INLINE bool binary_test(A&& left, B&& right) {
     }
     return is_truthy(binary<Op>(std::forward<A>(left), std::forward<B>(right)));
 }
+
+// The three shapes of an operand (see operator_nodes.cpp): each gives its
+// value through get(), a name and a literal by reference, a node as a
+// temporary; kNode says whether getting it runs code.
+struct NameOperand {
+    static constexpr bool kNode = false;
+    std::uint32_t id;
+    QUILLO_INLINE const Value& get(Interpreter& in) const { return in.environment().get(id); }
+};
+
+struct LiteralOperand {
+    static constexpr bool kNode = false;
+    Value value;
+    QUILLO_INLINE const Value& get(Interpreter&) const { return value; }
+};
+
+struct NodeOperand {
+    static constexpr bool kNode = true;
+    ExprPtr node;
+    QUILLO_INLINE Value get(Interpreter& in) const { return node->eval(in); }
+};
+
+using Operand = std::variant<NameOperand, LiteralOperand, NodeOperand>;
+
+// The shape an expression takes as an operand, compiled.
+Operand compile_operand(const Expr& expr);
 
 // Compiles `left op right` into the node for its operator and the shapes
 // of its operands (see operator_nodes.cpp).
