@@ -7,6 +7,7 @@
 #include "builtins/builtins.h"
 #include "interpreter/console.h"
 #include "interpreter/dict.h"
+#include "interpreter/display.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/memory.h"
 #include "interpreter/operator_nodes.h"
@@ -15,6 +16,8 @@
 namespace quillo {
 
 namespace {
+
+std::vector<ExprPtr> compile_list(const std::vector<Expr>& exprs);
 
 // ------------------------------------------------------------- expressions
 
@@ -436,6 +439,64 @@ StmtPtr make_push_update(StmtNode::Kind kind, Symbol name, const Expr& value) {
     return std::make_unique<PushUpdateNode>(kind, name, compile_expr(call->args[1]));
 }
 
+// `s = concat(s, e1, e2, ...)` where no e mentions s or calls anything: when
+// s holds a text that the assignment would replace, the display texts of
+// the e's are appended to it where it is (copied first if another value
+// shares it), so building a text piece by piece costs time in proportion
+// to its length, not to its square. The e's are all evaluated before the
+// text changes, so a run stopped among them leaves s as it was, as the
+// call would. Otherwise the call runs as written.
+struct ConcatUpdateNode final : StmtNode {
+    ConcatUpdateNode(Kind k, Symbol n, std::vector<ExprPtr> a)
+        : StmtNode(k), name(n.id()), args(std::move(a)) {}
+    void exec(Interpreter& in) const override {
+        if (in.stopping()) return;
+        Environment& env = in.environment();
+        Value* slot = env.own_slot(name);
+        if (slot == nullptr || !slot->is(Value::String)) {
+            Value result = call_builtin(in, Builtin::Concat, args);
+            in.stopping();
+            if (in.stopped()) return;
+            env.set(name, std::move(result));
+            return;
+        }
+        constexpr std::size_t kInline = 8;
+        Value inline_values[kInline];
+        std::vector<Value> more;
+        const std::size_t count = args.size() - 1;
+        Value* values = inline_values;
+        if (count > kInline) {
+            more.resize(count);
+            values = more.data();
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            values[i] = args[i + 1]->eval(in);
+        if (in.stopped()) return;
+        std::string& text = env.own_slot(name)->text_mut();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (values[i].is(Value::String)) {
+                text += values[i].text();
+            } else {
+                append_display(text, values[i]);
+            }
+        }
+    }
+    std::uint32_t name;
+    std::vector<ExprPtr> args; // the call's, s first
+};
+
+StmtPtr make_concat_update(StmtNode::Kind kind, Symbol name, const Expr& value) {
+    const auto* call = std::get_if<Expr::Call>(&value.node);
+    if (call == nullptr || call->args.empty() || builtin_named(call->name) != Builtin::Concat)
+        return nullptr;
+    const auto* text = std::get_if<Expr::Identifier>(&call->args[0].node);
+    if (text == nullptr || !(text->name == name)) return nullptr;
+    for (std::size_t i = 1; i < call->args.size(); ++i) {
+        if (!independent_of(call->args[i], name)) return nullptr;
+    }
+    return std::make_unique<ConcatUpdateNode>(kind, name, compile_list(call->args));
+}
+
 // `let x = x op e` or `x = x op e`: the update node when it applies.
 StmtPtr make_assign_update(StmtNode::Kind kind, Symbol name, const Expr& value) {
     const auto* binary = std::get_if<Expr::Binary>(&value.node);
@@ -656,6 +717,7 @@ StmtPtr compile_stmt(const Stmt& stmt) {
                     std::is_same_v<T, Stmt::Let> ? StmtNode::Kind::Let : StmtNode::Kind::Other;
                 if (StmtPtr update = make_assign_update(kind, s.name, s.value)) return update;
                 if (StmtPtr update = make_push_update(kind, s.name, s.value)) return update;
+                if (StmtPtr update = make_concat_update(kind, s.name, s.value)) return update;
                 return std::make_unique<AssignNode>(kind, s.name, compile_expr(s.value));
             } else if constexpr (std::is_same_v<T, Stmt::CompoundAssign>) {
                 if (StmtPtr update = make_update(StmtNode::Kind::Other, s.name,
