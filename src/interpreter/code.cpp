@@ -1,6 +1,7 @@
 #include "interpreter/code.h"
 
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -144,6 +145,7 @@ struct DictNode final : ExprNode {
         if (in.stopping()) return Value();
         // Every value is evaluated; a key written twice keeps the last one.
         DictMap map;
+        map.reserve(entries.size());
         for (const auto& [key, value] : entries)
             map.insert(key, value->eval(in));
         return Value::dict(std::move(map));
@@ -164,30 +166,63 @@ Value index_value(const Value& object, const Value& key) {
     return Value();
 }
 
-struct IndexNode final : ExprNode {
-    IndexNode(ExprPtr o, ExprPtr i) : object(std::move(o)), index(std::move(i)) {}
+// An object read by name and an index that is a name or a literal are read
+// in place; a node object is copied before a node index runs, which could
+// change the variable the object came from.
+template <typename O, typename I> struct IndexNode final : ExprNode {
+    IndexNode(O o, I i) : object(std::move(o)), index(std::move(i)) {}
     Value eval(Interpreter& in) const override {
-        if (in.stopping()) return Value();
-        const Value o = object->eval(in);
-        const Value i = index->eval(in);
-        return index_value(o, i);
+        if constexpr (O::kNode || I::kNode) {
+            if (in.stopping()) return Value();
+        }
+        if constexpr (!O::kNode && I::kNode) {
+            const Value o = object.get(in);
+            return index_value(o, index.get(in));
+        } else {
+            decltype(auto) o = object.get(in);
+            return index_value(o, index.get(in));
+        }
     }
-    ExprPtr object, index;
+    O object;
+    I index;
 };
 
+ExprPtr make_index_node(const Expr& object, const Expr& index) {
+    Operand o = compile_operand(object);
+    return std::visit(
+        [](auto&& o, auto&& i) -> ExprPtr {
+            using O = std::decay_t<decltype(o)>;
+            using I = std::decay_t<decltype(i)>;
+            return std::make_unique<IndexNode<O, I>>(std::move(o), std::move(i));
+        },
+        std::move(o), compile_operand(index));
+}
+
 // Indexing by a text literal, as in d.name or d["name"]: the key is known.
-struct KeyNode final : ExprNode {
-    KeyNode(ExprPtr o, Symbol k) : object(std::move(o)), key(k) {}
+// A name's dict is read where the variable keeps it.
+template <typename O> struct KeyNode final : ExprNode {
+    KeyNode(O o, Symbol k) : object(std::move(o)), key(k) {}
     Value eval(Interpreter& in) const override {
-        if (in.stopping()) return Value();
-        const Value o = object->eval(in);
+        if constexpr (O::kNode) {
+            if (in.stopping()) return Value();
+        }
+        decltype(auto) o = object.get(in);
         if (!o.is(Value::Dict)) return Value();
         const Value* found = o.entries().find(key);
         return found != nullptr ? *found : Value();
     }
-    ExprPtr object;
+    O object;
     Symbol key;
 };
+
+ExprPtr make_key_node(const Expr& object, Symbol key) {
+    return std::visit(
+        [&](auto&& o) -> ExprPtr {
+            using O = std::decay_t<decltype(o)>;
+            return std::make_unique<KeyNode<O>>(std::move(o), key);
+        },
+        compile_operand(object));
+}
 
 // The number of elements of start..end (0 when it would count down).
 std::uint64_t range_length(std::int64_t start, std::int64_t end) {
@@ -586,23 +621,51 @@ struct ForRangeNode final : StmtNode {
     CodeBlock body;
 };
 
+// A literal pattern is kept as a ready value and compared in place; when
+// every pattern is a literal or the wildcard and the subject is a name,
+// nothing runs before an arm is chosen, so the subject is read in place too.
 struct MatchNode final : StmtNode {
     struct Arm {
-        ExprPtr pattern; // null: the wildcard
+        enum class Kind : std::uint8_t { Wildcard, Literal, Expression } kind;
+        Value literal;   // Kind::Literal
+        ExprPtr pattern; // Kind::Expression
         CodeBlock body;
     };
     void exec(Interpreter& in) const override {
         if (in.stopping()) return;
+        if (subject_name) {
+            const Arm* arm = literal_arm(in.environment().get(*subject_name));
+            if (arm != nullptr) in.execute_block(arm->body);
+            return;
+        }
         const Value value = subject->eval(in);
         for (const Arm& arm : arms) {
             // Patterns are evaluated lazily, up to the first match.
-            if (!arm.pattern || values_match(value, arm.pattern->eval(in))) {
+            if (arm.kind == Arm::Kind::Wildcard || matches(in, value, arm)) {
                 in.execute_block(arm.body);
                 return;
             }
         }
     }
+    static bool matches(Interpreter& in, const Value& value, const Arm& arm) {
+        if (arm.kind == Arm::Kind::Literal) return literal_matches(value, arm.literal);
+        return values_match(value, arm.pattern->eval(in));
+    }
+    // The first arm a value matches when every pattern is a literal or the
+    // wildcard.
+    const Arm* literal_arm(const Value& value) const {
+        for (const Arm& arm : arms) {
+            if (arm.kind == Arm::Kind::Wildcard || literal_matches(value, arm.literal)) return &arm;
+        }
+        return nullptr;
+    }
+    static bool literal_matches(const Value& value, const Value& literal) {
+        if (literal.is(Value::Number))
+            return value.is(Value::Number) && value.as_number() == literal.as_number();
+        return values_match(value, literal);
+    }
     ExprPtr subject;
+    std::optional<std::uint32_t> subject_name; // set when the subject is read in place
     std::vector<Arm> arms;
 };
 
@@ -697,9 +760,9 @@ ExprPtr compile_expr(const Expr& expr) {
                 return node;
             } else if constexpr (std::is_same_v<T, Expr::Index>) {
                 if (const auto* key = std::get_if<Expr::String>(&e.index->node)) {
-                    return std::make_unique<KeyNode>(compile_expr(*e.object), key->text);
+                    return make_key_node(*e.object, key->text);
                 }
-                return std::make_unique<IndexNode>(compile_expr(*e.object), compile_expr(*e.index));
+                return make_index_node(*e.object, *e.index);
             } else {
                 static_assert(std::is_same_v<T, Expr::Range>);
                 return std::make_unique<RangeNode>(compile_expr(*e.start), compile_expr(*e.end));
@@ -760,10 +823,28 @@ StmtPtr compile_stmt(const Stmt& stmt) {
             } else if constexpr (std::is_same_v<T, Stmt::Match>) {
                 auto node = std::make_unique<MatchNode>();
                 node->subject = compile_expr(s.subject);
+                bool all_literal = true;
                 for (const MatchArm& arm : s.arms) {
-                    node->arms.push_back(
-                        MatchNode::Arm{arm.pattern ? compile_expr(*arm.pattern) : nullptr,
-                                       compile_block(arm.body)});
+                    MatchNode::Arm compiled{MatchNode::Arm::Kind::Wildcard, Value(), nullptr, {}};
+                    if (arm.pattern) {
+                        Operand pattern = compile_operand(*arm.pattern);
+                        if (auto* literal = std::get_if<LiteralOperand>(&pattern)) {
+                            compiled.kind = MatchNode::Arm::Kind::Literal;
+                            compiled.literal = std::move(literal->value);
+                        } else {
+                            all_literal = false;
+                            compiled.kind = MatchNode::Arm::Kind::Expression;
+                            auto* node = std::get_if<NodeOperand>(&pattern);
+                            compiled.pattern = node != nullptr ? std::move(node->node)
+                                                               : compile_expr(*arm.pattern);
+                        }
+                    }
+                    compiled.body = compile_block(arm.body);
+                    node->arms.push_back(std::move(compiled));
+                }
+                if (const auto* name = std::get_if<Expr::Identifier>(&s.subject.node);
+                    name != nullptr && all_literal) {
+                    node->subject_name = name->name.id();
                 }
                 return node;
             } else if constexpr (std::is_same_v<T, Stmt::TryCatch>) {

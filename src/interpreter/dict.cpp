@@ -51,6 +51,20 @@ std::size_t DictMap::slot_of(Symbol key) const {
     return i;
 }
 
+void DictMap::reserve(std::size_t count) {
+    // At most half full (see insert).
+    std::size_t slots = kInitialSlots;
+    while (slots < 2 * count)
+        slots *= 2;
+    if (slots <= slots_.size()) return;
+    if (size_ == 0) {
+        slots_.assign(slots, Slot{});
+        return;
+    }
+    while (slots_.size() < slots)
+        grow();
+}
+
 void DictMap::insert(Symbol key, Value value) {
     if (slots_.empty()) slots_.resize(kInitialSlots);
     std::size_t i = slot_of(key);

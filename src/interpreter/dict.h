@@ -37,6 +37,9 @@ class DictMap {
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 
+    // Makes room for `count` entries in all, so that inserting them does
+    // not grow the map on the way (a literal's entries are known).
+    void reserve(std::size_t count);
     // Inserts key or replaces the value stored under it.
     void insert(Symbol key, Value value);
     // The value stored under key, or nullptr.
