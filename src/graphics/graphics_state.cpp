@@ -6,18 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "graphics/sdl_library.h"
 #include "interpreter/console.h"
 
 namespace quillo {
 
 GraphicsContext::~GraphicsContext() {
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    sdl::DestroyRenderer(renderer_);
+    sdl::DestroyWindow(window_);
+    sdl::QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 EventPump::~EventPump() {
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    sdl::QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 namespace {
@@ -30,7 +31,7 @@ void report(std::string_view prefix, std::string_view text) {
 }
 
 std::string sdl_error() {
-    return std::string("SDL error: ") + SDL_GetError();
+    return std::string("SDL error: ") + sdl::GetError();
 }
 
 // Which video drivers SDL may choose. Left to itself, SDL falls back to
@@ -43,8 +44,8 @@ std::string sdl_error() {
 void offer_display_drivers() {
     if (std::getenv("SDL_VIDEODRIVER") != nullptr) return;
     std::string list;
-    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-        const std::string_view name = SDL_GetVideoDriver(i);
+    for (int i = 0; i < sdl::GetNumVideoDrivers(); ++i) {
+        const std::string_view name = sdl::GetVideoDriver(i);
         if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
         // The Wayland client library finds its display only through one of
         // these two variables, and complains on standard error when asked
@@ -56,7 +57,7 @@ void offer_display_drivers() {
         if (!list.empty()) list += ',';
         list += name;
     }
-    if (!list.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, list.c_str());
+    if (!list.empty()) sdl::SetHint(SDL_HINT_VIDEODRIVER, list.c_str());
 }
 
 } // namespace
@@ -66,15 +67,21 @@ GraphicsState::GraphicsState() = default;
 GraphicsState::~GraphicsState() {
     graphics_.reset();
     event_pump_.reset();
-    if (graphics_started_) SDL_Quit();
+    if (graphics_started_) sdl::Quit();
 }
 
 void GraphicsState::open_window(std::uint32_t width, std::uint32_t height) {
     if (graphics_started_) return;
+    // SDL is loaded here, by the first call (see sdl_library.h); without
+    // its library there is nothing to start.
+    if (const char* error = sdl::load_sdl()) {
+        report("Failed to initialize SDL2: ", error);
+        return;
+    }
     // Ctrl-C keeps its usual meaning (ending a script, or interrupting the
     // input at the interactive prompt) instead of becoming a quit event
     // that only a script calling present() would ever see.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl::SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // SDL's software renderer, presenting through the window system's
     // shared-memory images. Every pixel is then computed by the same code on
     // every machine (what the pixel tests check is what a script shows), and
@@ -82,24 +89,24 @@ void GraphicsState::open_window(std::uint32_t width, std::uint32_t height) {
     // times faster than through OpenGL, above all on displays without a
     // graphics card. SDL's own SDL_RENDER_DRIVER and
     // SDL_FRAMEBUFFER_ACCELERATION variables still take precedence.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(0) != 0) {
-        report("Failed to initialize SDL2: ", SDL_GetError());
+    sdl::SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    sdl::SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (sdl::Init(0) != 0) {
+        report("Failed to initialize SDL2: ", sdl::GetError());
         return;
     }
     offer_display_drivers();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        report("Failed to get video subsystem: ", SDL_GetError());
-        SDL_Quit();
+    if (sdl::InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        report("Failed to get video subsystem: ", sdl::GetError());
+        sdl::Quit();
         return;
     }
     // From here on a failure releases what this attempt made, in reverse
     // order, and shuts SDL down again; a later call starts afresh.
     auto fail = [](std::string_view prefix, const std::string& text) {
         report(prefix, text);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_Quit();
+        sdl::QuitSubSystem(SDL_INIT_VIDEO);
+        sdl::Quit();
     };
     constexpr std::uint32_t kTooHigh = 2147483648u;
     if (width >= kTooHigh) {
@@ -115,24 +122,24 @@ void GraphicsState::open_window(std::uint32_t width, std::uint32_t height) {
     // A width or height of 0 opens a window one pixel wide or high: SDL
     // itself does that on some systems and refuses on others, so the
     // language fixes it.
-    SDL_Window* window = SDL_CreateWindow(
+    SDL_Window* window = sdl::CreateWindow(
         "Quillo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
         width == 0 ? 1 : static_cast<int>(width), height == 0 ? 1 : static_cast<int>(height), 0);
     if (window == nullptr) {
         fail("Failed to create window: ", sdl_error());
         return;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    SDL_Renderer* renderer = sdl::CreateRenderer(window, -1, 0);
     if (renderer == nullptr) {
         const std::string text = sdl_error();
-        SDL_DestroyWindow(window);
+        sdl::DestroyWindow(window);
         fail("Failed to create canvas: ", text);
         return;
     }
-    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
-        const std::string text = SDL_GetError();
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
+    if (sdl::InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        const std::string text = sdl::GetError();
+        sdl::DestroyRenderer(renderer);
+        sdl::DestroyWindow(window);
         fail("Failed to create event pump: ", text);
         return;
     }
@@ -147,7 +154,7 @@ bool GraphicsState::window_size(std::uint32_t& width, std::uint32_t& height) con
     if (!graphics_) return false;
     int w = 0;
     int h = 0;
-    SDL_GetWindowSize(graphics_->window(), &w, &h);
+    sdl::GetWindowSize(graphics_->window(), &w, &h);
     width = static_cast<std::uint32_t>(w);
     height = static_cast<std::uint32_t>(h);
     return true;
@@ -156,11 +163,11 @@ bool GraphicsState::window_size(std::uint32_t& width, std::uint32_t& height) con
 void GraphicsState::present() {
     if (graphics_) {
         pacer_.wait_for_frame();
-        SDL_RenderPresent(graphics_->renderer());
+        sdl::RenderPresent(graphics_->renderer());
     }
     if (!event_pump_) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (sdl::PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT ||
             (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE)) {
             window_open_ = false;

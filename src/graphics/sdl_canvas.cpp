@@ -1,30 +1,37 @@
 #include "graphics/sdl_canvas.h"
 
-#include <SDL2/SDL_error.h>
+#include "graphics/sdl_library.h"
 
 #include <algorithm>
 
 namespace quillo {
 
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer) noexcept : renderer_(renderer) {
+    // Whoever made the renderer has SDL in the process already; the call
+    // table may not be filled yet (a canvas on a renderer of a test's or a
+    // harness's own making), and filling it then cannot fail.
+    sdl::load_sdl();
+}
+
 bool SdlCanvas::set_color(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     // Every shape and every clear starts by setting the colour: the moment
     // to learn the target's current size (a window manager may have
     // resized the window).
-    if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0) {
+    if (sdl::GetRendererOutputSize(renderer_, &width_, &height_) != 0) {
         // Unknown size: nothing is left out.
         width_ = INT32_MAX;
         height_ = INT32_MAX;
     }
-    return SDL_SetRenderDrawColor(renderer_, r, g, b, 255) == 0;
+    return sdl::SetRenderDrawColor(renderer_, r, g, b, 255) == 0;
 }
 
 bool SdlCanvas::clear() {
-    return SDL_RenderClear(renderer_) == 0;
+    return sdl::RenderClear(renderer_) == 0;
 }
 
 void SdlCanvas::point(std::int32_t x, std::int32_t y) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    SDL_RenderDrawPoint(renderer_, x, y);
+    sdl::RenderDrawPoint(renderer_, x, y);
 }
 
 void SdlCanvas::line(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
@@ -32,7 +39,7 @@ void SdlCanvas::line(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int
         std::min(y0, y1) >= height_) {
         return;
     }
-    SDL_RenderDrawLine(renderer_, x0, y0, x1, y1);
+    sdl::RenderDrawLine(renderer_, x0, y0, x1, y1);
 }
 
 namespace {
@@ -67,14 +74,14 @@ void SdlCanvas::rect(const SDL_Rect& r) {
     const std::int64_t w = width_ == INT32_MAX ? kUnknownExtent : width_;
     const std::int64_t h = height_ == INT32_MAX ? kUnknownExtent : height_;
     SDL_Rect cut;
-    if (clip(r, -1, w + 1, h + 1, cut)) SDL_RenderDrawRect(renderer_, &cut);
+    if (clip(r, -1, w + 1, h + 1, cut)) sdl::RenderDrawRect(renderer_, &cut);
 }
 
 void SdlCanvas::fill_rect(const SDL_Rect& r) {
     const std::int64_t w = width_ == INT32_MAX ? kUnknownExtent : width_;
     const std::int64_t h = height_ == INT32_MAX ? kUnknownExtent : height_;
     SDL_Rect cut;
-    if (clip(r, 0, w, h, cut)) SDL_RenderFillRect(renderer_, &cut);
+    if (clip(r, 0, w, h, cut)) sdl::RenderFillRect(renderer_, &cut);
 }
 
 Span SdlCanvas::columns() const {
@@ -88,7 +95,7 @@ Span SdlCanvas::rows() const {
 }
 
 std::string SdlCanvas::error() const {
-    return SDL_GetError();
+    return sdl::GetError();
 }
 
 } // namespace quillo

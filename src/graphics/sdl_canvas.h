@@ -11,7 +11,7 @@ namespace quillo {
 class SdlCanvas final : public Canvas {
   public:
     // The renderer stays its owner's; it must outlive the canvas.
-    explicit SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SdlCanvas(SDL_Renderer* renderer) noexcept;
 
     bool set_color(std::uint8_t r, std::uint8_t g, std::uint8_t b) override;
     bool clear() override;
