@@ -1,5 +1,6 @@
 #include "interpreter/code.h"
 
+#include <array>
 #include <new>
 #include <optional>
 #include <string>
@@ -77,29 +78,23 @@ struct BuiltinCallNode final : ExprNode {
     std::vector<ExprPtr> args;
 };
 
-// Room for a few argument values on the native stack; only the values
-// actually pushed are constructed and destroyed.
-template <std::size_t N> class ArgumentBuffer {
-  public:
-    ArgumentBuffer() = default;
-    ArgumentBuffer(const ArgumentBuffer&) = delete;
-    ArgumentBuffer& operator=(const ArgumentBuffer&) = delete;
-    ~ArgumentBuffer() {
-        for (std::size_t i = 0; i < size_; ++i)
-            data()[i].~Value();
-    }
-    void push(Value v) { new (storage_ + size_++ * sizeof(Value)) Value(std::move(v)); }
-    Value* data() { return std::launder(reinterpret_cast<Value*>(storage_)); }
-
-  private:
-    alignas(Value) unsigned char storage_[N * sizeof(Value)];
-    std::size_t size_ = 0;
-};
-
 // A call of a name that is no built-in: the variable of that name must hold
 // a function; otherwise the call is null and no argument is evaluated.
-struct UserCallNode final : ExprNode {
-    UserCallNode(Symbol n, std::vector<ExprPtr> a) : name(n.id()), args(std::move(a)) {}
+// Calls with up to kInlineArguments arguments (nearly all) keep their
+// argument values on the native stack: a call allocates nothing.
+constexpr std::size_t kInlineArguments = 4;
+
+template <std::size_t N> struct FixedArgs {
+    std::array<ExprPtr, N> nodes;
+    static constexpr std::size_t count() { return N; }
+};
+struct ManyArgs {
+    std::vector<ExprPtr> nodes;
+    std::size_t count() const { return nodes.size(); }
+};
+
+template <typename Args> struct UserCallNode final : ExprNode {
+    UserCallNode(Symbol n, Args a) : name(n.id()), args(std::move(a)) {}
     Value eval(Interpreter& in) const override {
         const Value& held = in.environment().get(name);
         if (!held.is(Value::Function)) return Value();
@@ -107,24 +102,42 @@ struct UserCallNode final : ExprNode {
         // name while it runs does not change the running body.
         const Value function = held;
         // The arguments are evaluated in the caller's scope, before the
-        // call's scope exists; a few are kept right here.
-        constexpr std::size_t kInline = 4;
-        const std::size_t count = args.size();
-        if (count <= kInline) {
-            ArgumentBuffer<kInline> values;
-            for (std::size_t i = 0; i < count; ++i)
-                values.push(args[i]->eval(in));
-            return in.call_function(function, values.data(), count);
+        // call's scope exists.
+        if constexpr (std::is_same_v<Args, ManyArgs>) {
+            std::vector<Value> values;
+            values.reserve(args.count());
+            for (const ExprPtr& arg : args.nodes)
+                values.push_back(arg->eval(in));
+            return in.call_function(function, values.data(), values.size());
+        } else {
+            std::array<Value, Args::count()> values;
+            for (std::size_t i = 0; i < Args::count(); ++i)
+                values[i] = args.nodes[i]->eval(in);
+            return in.call_function(function, values.data(), Args::count());
         }
-        std::vector<Value> values;
-        values.reserve(args.size());
-        for (const ExprPtr& arg : args)
-            values.push_back(arg->eval(in));
-        return in.call_function(function, values.data(), values.size());
     }
     std::uint32_t name;
-    std::vector<ExprPtr> args;
+    Args args;
 };
+
+template <std::size_t N> ExprPtr make_fixed_call(Symbol name, std::vector<ExprPtr> args) {
+    FixedArgs<N> fixed;
+    for (std::size_t i = 0; i < N; ++i)
+        fixed.nodes[i] = std::move(args[i]);
+    return std::make_unique<UserCallNode<FixedArgs<N>>>(name, std::move(fixed));
+}
+
+ExprPtr make_user_call(Symbol name, std::vector<ExprPtr> args) {
+    static_assert(kInlineArguments == 4);
+    switch (args.size()) {
+    case 0: return make_fixed_call<0>(name, std::move(args));
+    case 1: return make_fixed_call<1>(name, std::move(args));
+    case 2: return make_fixed_call<2>(name, std::move(args));
+    case 3: return make_fixed_call<3>(name, std::move(args));
+    case 4: return make_fixed_call<4>(name, std::move(args));
+    default: return std::make_unique<UserCallNode<ManyArgs>>(name, ManyArgs{std::move(args)});
+    }
+}
 
 struct ArrayNode final : ExprNode {
     explicit ArrayNode(std::vector<ExprPtr> e) : elements(std::move(e)) {}
@@ -748,7 +761,7 @@ ExprPtr compile_expr(const Expr& expr) {
                 if (builtin != Builtin::None) {
                     return std::make_unique<BuiltinCallNode>(builtin, compile_list(e.args));
                 }
-                return std::make_unique<UserCallNode>(e.name, compile_list(e.args));
+                return make_user_call(e.name, compile_list(e.args));
             } else if constexpr (std::is_same_v<T, Expr::Array>) {
                 return std::make_unique<ArrayNode>(compile_list(e.elements));
             } else if constexpr (std::is_same_v<T, Expr::Dict>) {
