@@ -93,6 +93,26 @@ struct ManyArgs {
     std::size_t count() const { return nodes.size(); }
 };
 
+// Room for N argument values, each made in place as its argument is
+// evaluated; only the values made are destroyed (an allocation failure can
+// leave the room part full).
+template <std::size_t N> class ArgumentValues {
+  public:
+    ArgumentValues() = default;
+    ArgumentValues(const ArgumentValues&) = delete;
+    ArgumentValues& operator=(const ArgumentValues&) = delete;
+    ~ArgumentValues() {
+        for (std::size_t i = 0; i < made_; ++i)
+            data()[i].~Value();
+    }
+    void push(Value&& v) { new (storage_ + made_++ * sizeof(Value)) Value(std::move(v)); }
+    Value* data() { return std::launder(reinterpret_cast<Value*>(storage_)); }
+
+  private:
+    alignas(Value) unsigned char storage_[(N == 0 ? 1 : N) * sizeof(Value)];
+    std::size_t made_ = 0;
+};
+
 template <typename Args> struct UserCallNode final : ExprNode {
     UserCallNode(Symbol n, Args a) : name(n.id()), args(std::move(a)) {}
     Value eval(Interpreter& in) const override {
@@ -110,9 +130,9 @@ template <typename Args> struct UserCallNode final : ExprNode {
                 values.push_back(arg->eval(in));
             return in.call_function(function, values.data(), values.size());
         } else {
-            std::array<Value, Args::count()> values;
+            ArgumentValues<Args::count()> values;
             for (std::size_t i = 0; i < Args::count(); ++i)
-                values[i] = args.nodes[i]->eval(in);
+                values.push(args.nodes[i]->eval(in));
             return in.call_function(function, values.data(), Args::count());
         }
     }

@@ -77,6 +77,20 @@ class Environment {
     void declare_global(Symbol name);
     bool is_declared_global(Symbol name) const;
 
+    // Binds a parameter of the call just opened (push_scope) to an argument
+    // value, which is moved from: the ordinary assignment rule, for the
+    // common case of a name the call has not bound yet.
+    QUILLO_INLINE void bind_parameter(std::uint32_t id, Value& value) {
+        if (id < names_.size()) [[likely]] {
+            NameState& s = names_[id];
+            if (!s.declared_global && s.depth != depth_) [[likely]] {
+                bind(id, s, std::move(value));
+                return;
+            }
+        }
+        set(id, std::move(value));
+    }
+
     // Opens the local scope of one call, returning what closing it needs.
     std::size_t push_scope() {
         ++depth_;
@@ -115,6 +129,8 @@ class Environment {
     };
     // A binding hidden by a call's own.
     struct Saved {
+        Saved(Value&& v, std::uint32_t n, std::uint32_t d) noexcept
+            : value(std::move(v)), name(n), depth(d) {}
         Value value;
         std::uint32_t name;  // symbol id
         std::uint32_t depth; // the call depth that made it; 0: the global
@@ -127,9 +143,9 @@ class Environment {
     }
 
     // Makes a binding of the current call, saving the one it hides.
-    void bind(std::uint32_t id, NameState& s, Value value) {
+    QUILLO_INLINE void bind(std::uint32_t id, NameState& s, Value&& value) {
         if (s.depth == 0) s.global_saved = static_cast<std::uint32_t>(saved_.size());
-        saved_.push_back(Saved{std::move(s.value), id, s.depth});
+        saved_.emplace_back(std::move(s.value), id, s.depth);
         s.value = std::move(value);
         s.depth = depth_;
     }

@@ -101,7 +101,7 @@ Value Interpreter::call_function(const Value& function, Value* args, std::size_t
         // stay unbound.
         const std::size_t bound = std::min(count, code.param_ids.size());
         for (std::size_t i = 0; i < bound; ++i)
-            env_.set(code.param_ids[i], std::move(args[i]));
+            env_.bind_parameter(code.param_ids[i], args[i]);
         execute_block(code.body);
         if (return_pending()) {
             result = std::move(return_value_);
