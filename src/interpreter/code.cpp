@@ -320,17 +320,30 @@ struct RangeNode final : ExprNode {
 
 // `let` and plain assignment run identically; only hoisting tells them
 // apart.
-struct AssignNode final : StmtNode {
-    AssignNode(Kind k, Symbol n, ExprPtr v) : StmtNode(k), name(n.id()), value(std::move(v)) {}
+// The value is kept in its shape (see with_shape), so `x = a + b`
+// computes the sum inline.
+template <typename V> struct AssignNode final : StmtNode {
+    AssignNode(Kind k, Symbol n, V v) : StmtNode(k), name(n.id()), value(std::move(v)) {}
     void exec(Interpreter& in) const override {
-        Value v = value->eval(in);
-        // A run being stopped changes no more variables.
-        if (in.stopped()) return;
-        in.environment().set(name, std::move(v));
+        if constexpr (V::kNode) {
+            Value v = value.get(in);
+            // A run being stopped changes no more variables.
+            if (in.stopped()) return;
+            in.environment().set(name, std::move(v));
+        } else {
+            in.environment().set(name, value.get(in));
+        }
     }
     std::uint32_t name;
-    ExprPtr value;
+    V value;
 };
+
+StmtPtr make_assign(StmtNode::Kind kind, Symbol name, const Expr& value) {
+    return with_shape<ShapeUse::kArithmetic>(value, [&](auto&& v) -> StmtPtr {
+        using V = std::decay_t<decltype(v)>;
+        return std::make_unique<AssignNode<V>>(kind, name, std::move(v));
+    });
+}
 
 struct CompoundAssignNode final : StmtNode {
     CompoundAssignNode(Symbol n, TokenKind o, ExprPtr v)
@@ -584,31 +597,35 @@ struct FunctionDefNode final : StmtNode {
     Value function;
 };
 
-struct IfNode final : StmtNode {
+// Conditions are kept in their shapes (see with_shape), so `if i < n`
+// compares inline.
+template <typename C> struct IfNode final : StmtNode {
+    explicit IfNode(C c) : condition(std::move(c)) {}
     void exec(Interpreter& in) const override {
         if (in.stopping()) return;
-        if (condition->test(in)) {
+        if (condition.test(in)) {
             in.execute_block(then_body);
         } else if (has_else) {
             in.execute_block(else_body);
         }
     }
-    ExprPtr condition;
+    C condition;
     CodeBlock then_body;
     CodeBlock else_body;
     bool has_else = false;
 };
 
-struct WhileNode final : StmtNode {
+template <typename C> struct WhileNode final : StmtNode {
+    explicit WhileNode(C c) : condition(std::move(c)) {}
     void exec(Interpreter& in) const override {
         if (in.stopping()) return;
-        while (condition->test(in)) {
+        while (condition.test(in)) {
             in.execute_block(body);
             if (in.loop_turn_ends()) break;
         }
         in.loop_left();
     }
-    ExprPtr condition;
+    C condition;
     CodeBlock body;
 };
 
@@ -814,7 +831,7 @@ StmtPtr compile_stmt(const Stmt& stmt) {
                 if (StmtPtr update = make_assign_update(kind, s.name, s.value)) return update;
                 if (StmtPtr update = make_push_update(kind, s.name, s.value)) return update;
                 if (StmtPtr update = make_concat_update(kind, s.name, s.value)) return update;
-                return std::make_unique<AssignNode>(kind, s.name, compile_expr(s.value));
+                return make_assign(kind, s.name, s.value);
             } else if constexpr (std::is_same_v<T, Stmt::CompoundAssign>) {
                 if (StmtPtr update = make_update(StmtNode::Kind::Other, s.name,
                                                  compound_operator(s.op.kind), s.value)) {
@@ -826,19 +843,23 @@ StmtPtr compile_stmt(const Stmt& stmt) {
                 return std::make_unique<FunctionDefNode>(s.name,
                                                          Value::function(compile_function(s.code)));
             } else if constexpr (std::is_same_v<T, Stmt::If>) {
-                auto node = std::make_unique<IfNode>();
-                node->condition = compile_expr(s.condition);
-                node->then_body = compile_block(s.then_body);
-                if (s.else_body) {
-                    node->has_else = true;
-                    node->else_body = compile_block(*s.else_body);
-                }
-                return node;
+                return with_shape<ShapeUse::kConditions>(s.condition, [&](auto&& c) -> StmtPtr {
+                    using C = std::decay_t<decltype(c)>;
+                    auto node = std::make_unique<IfNode<C>>(std::move(c));
+                    node->then_body = compile_block(s.then_body);
+                    if (s.else_body) {
+                        node->has_else = true;
+                        node->else_body = compile_block(*s.else_body);
+                    }
+                    return node;
+                });
             } else if constexpr (std::is_same_v<T, Stmt::While>) {
-                auto node = std::make_unique<WhileNode>();
-                node->condition = compile_expr(s.condition);
-                node->body = compile_block(s.body);
-                return node;
+                return with_shape<ShapeUse::kConditions>(s.condition, [&](auto&& c) -> StmtPtr {
+                    using C = std::decay_t<decltype(c)>;
+                    auto node = std::make_unique<WhileNode<C>>(std::move(c));
+                    node->body = compile_block(s.body);
+                    return node;
+                });
             } else if constexpr (std::is_same_v<T, Stmt::For>) {
                 if (const auto* range = std::get_if<Expr::Range>(&s.iterable.node)) {
                     auto node = std::make_unique<ForRangeNode>();

@@ -23,6 +23,12 @@ namespace quillo {
 
 class Environment {
   public:
+    Environment() = default;
+    // The cells are found through a pointer into the environment's own
+    // storage, so an environment is never copied.
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
     // The value a name reads as: the innermost local binding, else the
     // global, else null. The reference stays valid until the next write or
     // scope change.
@@ -35,12 +41,13 @@ class Environment {
     // The same by a symbol's id (see Symbol::id), as compiled code keeps
     // names.
     QUILLO_INLINE const Value& get(std::uint32_t id) const {
-        return id < names_.size() ? names_[id].value : null_;
+        return id < count_ ? cells_[id].value : null_;
     }
 
-    QUILLO_INLINE void set(std::uint32_t id, Value value) {
-        if (id >= names_.size()) grow(id);
-        NameState& s = names_[id];
+    QUILLO_INLINE void set(std::uint32_t id, const Value& value) { set(id, Value(value)); }
+    QUILLO_INLINE void set(std::uint32_t id, Value&& value) {
+        if (id >= count_) grow(id);
+        NameState& s = cells_[id];
         if (s.declared_global) [[unlikely]] {
             global_slot(s) = std::move(value);
         } else if (s.depth == depth_) {
@@ -56,8 +63,8 @@ class Environment {
     // global, or a binding made by the current call); null when a write
     // would make a new binding.
     Value* assignable(std::uint32_t id) {
-        if (id >= names_.size()) return nullptr;
-        NameState& s = names_[id];
+        if (id >= count_) return nullptr;
+        NameState& s = cells_[id];
         if (s.declared_global) return &global_slot(s);
         return s.depth == depth_ ? &s.value : nullptr;
     }
@@ -66,8 +73,8 @@ class Environment {
     // overwrite (so that an update can change the variable in place); null
     // otherwise.
     QUILLO_INLINE Value* own_slot(std::uint32_t id) {
-        if (id >= names_.size()) return nullptr;
-        NameState& s = names_[id];
+        if (id >= count_) return nullptr;
+        NameState& s = cells_[id];
         if (s.declared_global) [[unlikely]]
             return s.global_saved == kNone ? &s.value : nullptr;
         return s.depth == depth_ ? &s.value : nullptr;
@@ -81,8 +88,8 @@ class Environment {
     // value, which is moved from: the ordinary assignment rule, for the
     // common case of a name the call has not bound yet.
     QUILLO_INLINE void bind_parameter(std::uint32_t id, Value& value) {
-        if (id < names_.size()) [[likely]] {
-            NameState& s = names_[id];
+        if (id < count_) [[likely]] {
+            NameState& s = cells_[id];
             if (!s.declared_global && s.depth != depth_) [[likely]] {
                 bind(id, s, std::move(value));
                 return;
@@ -102,7 +109,7 @@ class Environment {
         --depth_;
         while (saved_.size() > base) {
             Saved& saved = saved_.back();
-            NameState& s = names_[saved.name];
+            NameState& s = cells_[saved.name];
             // Moved out first, so the storage is consistent while the
             // dropped value is released.
             Value dropped = std::move(s.value);
@@ -150,9 +157,17 @@ class Environment {
         s.depth = depth_;
     }
 
-    void grow(std::uint32_t id) { names_.resize(static_cast<std::size_t>(id) + 1 + id / 2); }
+    void grow(std::uint32_t id) {
+        names_.resize(static_cast<std::size_t>(id) + 1 + id / 2);
+        cells_ = names_.data();
+        count_ = static_cast<std::uint32_t>(names_.size());
+    }
 
     std::vector<NameState> names_;
+    // names_'s storage and length, kept at hand: a read is then one compare
+    // and one load.
+    NameState* cells_ = nullptr;
+    std::uint32_t count_ = 0;
     std::vector<Saved> saved_;
     std::uint32_t depth_ = 0; // the number of active calls
     Value null_;

@@ -27,38 +27,10 @@ namespace quillo {
 namespace {
 
 template <TokenKind Op, typename L, typename R> struct BinaryNode final : ExprNode {
-    BinaryNode(L l, R r) : left(std::move(l)), right(std::move(r)) {}
-
-    Value eval(Interpreter& in) const override {
-        // Only a node operand can nest deeper; names and literals cannot
-        // take the stack further.
-        if constexpr (L::kNode || R::kNode) {
-            if (in.stopping()) return Value();
-        }
-        if constexpr (!L::kNode && R::kNode) {
-            Value l = left.get(in);
-            return binary<Op>(std::move(l), right.get(in));
-        } else {
-            decltype(auto) l = left.get(in);
-            return binary<Op>(static_cast<decltype(l)&&>(l), right.get(in));
-        }
-    }
-
-    bool test(Interpreter& in) const override {
-        if constexpr (L::kNode || R::kNode) {
-            if (in.stopping()) return false;
-        }
-        if constexpr (!L::kNode && R::kNode) {
-            Value l = left.get(in);
-            return binary_test<Op>(std::move(l), right.get(in));
-        } else {
-            decltype(auto) l = left.get(in);
-            return binary_test<Op>(static_cast<decltype(l)&&>(l), right.get(in));
-        }
-    }
-
-    L left;
-    R right;
+    explicit BinaryNode(BinaryOperand<Op, L, R> o) : operation(std::move(o)) {}
+    Value eval(Interpreter& in) const override { return operation.get(in); }
+    bool test(Interpreter& in) const override { return operation.test(in); }
+    BinaryOperand<Op, L, R> operation;
 };
 
 template <TokenKind Op> ExprPtr make_binary(Operand left, Operand right) {
@@ -66,7 +38,8 @@ template <TokenKind Op> ExprPtr make_binary(Operand left, Operand right) {
         [](auto&& l, auto&& r) -> ExprPtr {
             using L = std::decay_t<decltype(l)>;
             using R = std::decay_t<decltype(r)>;
-            return std::make_unique<BinaryNode<Op, L, R>>(std::move(l), std::move(r));
+            return std::make_unique<BinaryNode<Op, L, R>>(
+                BinaryOperand<Op, L, R>{std::move(l), std::move(r)});
         },
         std::move(left), std::move(right));
 }

@@ -51,24 +51,117 @@ struct NameOperand {
     static constexpr bool kNode = false;
     std::uint32_t id;
     QUILLO_INLINE const Value& get(Interpreter& in) const { return in.environment().get(id); }
+    QUILLO_INLINE bool test(Interpreter& in) const { return is_truthy(get(in)); }
 };
 
 struct LiteralOperand {
     static constexpr bool kNode = false;
     Value value;
     QUILLO_INLINE const Value& get(Interpreter&) const { return value; }
+    QUILLO_INLINE bool test(Interpreter&) const { return is_truthy(value); }
 };
 
 struct NodeOperand {
     static constexpr bool kNode = true;
     ExprPtr node;
     QUILLO_INLINE Value get(Interpreter& in) const { return node->eval(in); }
+    QUILLO_INLINE bool test(Interpreter& in) const { return node->test(in); }
 };
 
 using Operand = std::variant<NameOperand, LiteralOperand, NodeOperand>;
 
+// An operator on two operands of given shapes, itself usable as an operand
+// shape: a statement that takes a value (an assignment) can then compute
+// `a + b` inline instead of through an operator node. Both operands are
+// always evaluated, left first; a name on the left whose right operand is
+// a node is copied before that node runs, since the node may change the
+// variable (a call can) or move where it is kept.
+template <TokenKind Op, typename L, typename R> struct BinaryOperand {
+    static constexpr bool kNode = L::kNode || R::kNode;
+    L left;
+    R right;
+
+    QUILLO_INLINE Value get(Interpreter& in) const {
+        // Only a node operand can nest deeper; names and literals cannot
+        // take the stack further.
+        if constexpr (kNode) {
+            if (in.stopping()) return Value();
+        }
+        if constexpr (!L::kNode && R::kNode) {
+            Value l = left.get(in);
+            return binary<Op>(std::move(l), right.get(in));
+        } else {
+            decltype(auto) l = left.get(in);
+            return binary<Op>(static_cast<decltype(l)&&>(l), right.get(in));
+        }
+    }
+
+    QUILLO_INLINE bool test(Interpreter& in) const {
+        if constexpr (kNode) {
+            if (in.stopping()) return false;
+        }
+        if constexpr (!L::kNode && R::kNode) {
+            Value l = left.get(in);
+            return binary_test<Op>(std::move(l), right.get(in));
+        } else {
+            decltype(auto) l = left.get(in);
+            return binary_test<Op>(static_cast<decltype(l)&&>(l), right.get(in));
+        }
+    }
+};
+
 // The shape an expression takes as an operand, compiled.
 Operand compile_operand(const Expr& expr);
+
+// Calls f with the shape an expression takes where a statement uses it:
+// an operator of the given kind (kArithmetic: + - * / %, for assigned
+// values; kConditions: the comparisons, `and` and `or`, for conditions) on
+// two operands as a BinaryOperand of their shapes, anything else as one of
+// the three operand shapes. The operands are compiled left first.
+enum class ShapeUse { kArithmetic, kConditions };
+
+template <ShapeUse Use, typename F> decltype(auto) with_shape(const Expr& expr, F&& f) {
+    if (const auto* b = std::get_if<Expr::Binary>(&expr.node)) {
+        auto with_op = [&]<TokenKind Op>() -> decltype(auto) {
+            Operand left = compile_operand(*b->left);
+            Operand right = compile_operand(*b->right);
+            return std::visit(
+                [&](auto&& l, auto&& r) -> decltype(auto) {
+                    using L = std::decay_t<decltype(l)>;
+                    using R = std::decay_t<decltype(r)>;
+                    return f(BinaryOperand<Op, L, R>{std::move(l), std::move(r)});
+                },
+                std::move(left), std::move(right));
+        };
+#define QUILLO_SHAPE_OPERATOR(KIND)                                                                \
+    case TokenKind::KIND: return with_op.template operator()<TokenKind::KIND>();
+        if constexpr (Use == ShapeUse::kArithmetic) {
+            switch (b->op.kind) {
+                QUILLO_SHAPE_OPERATOR(Plus)
+                QUILLO_SHAPE_OPERATOR(Minus)
+                QUILLO_SHAPE_OPERATOR(Star)
+                QUILLO_SHAPE_OPERATOR(Slash)
+                QUILLO_SHAPE_OPERATOR(Percent)
+            default: break;
+            }
+        } else {
+            switch (b->op.kind) {
+                QUILLO_SHAPE_OPERATOR(Less)
+                QUILLO_SHAPE_OPERATOR(Greater)
+                QUILLO_SHAPE_OPERATOR(LessEqual)
+                QUILLO_SHAPE_OPERATOR(GreaterEqual)
+                QUILLO_SHAPE_OPERATOR(Equal)
+                QUILLO_SHAPE_OPERATOR(NotEqual)
+                QUILLO_SHAPE_OPERATOR(And)
+                QUILLO_SHAPE_OPERATOR(Or)
+            default: break;
+            }
+        }
+#undef QUILLO_SHAPE_OPERATOR
+    }
+    return std::visit([&](auto&& v) -> decltype(auto) { return f(std::move(v)); },
+                      compile_operand(expr));
+}
 
 // Compiles `left op right` into the node for its operator and the shapes
 // of its operands (see operator_nodes.cpp).
