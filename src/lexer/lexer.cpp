@@ -1,5 +1,6 @@
 #include "lexer/lexer.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -34,32 +35,68 @@ bool is_ascii_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Keyword recognition narrows by length first: only texts of 2 to 8 bytes can
-// be keywords, and no keyword has 7 letters.
+// Keyword recognition narrows by length and first letter, then compares the
+// rest as a block of known size (which the compiler turns into a few word
+// compares); only texts of 2 to 8 bytes can be keywords.
 bool keyword_kind(std::string_view w, TokenKind& out) {
-    auto is = [&](std::string_view k, TokenKind kind) {
-        if (w == k) {
-            out = kind;
-            return true;
-        }
-        return false;
+    auto match = [&]<std::size_t N>(const char(&k)[N], TokenKind kind) {
+        static_assert(N >= 3);
+        if (std::memcmp(w.data() + 1, k + 1, N - 2) != 0) return false;
+        out = kind;
+        return true;
     };
     switch (w.size()) {
-    case 2: return is("if", TokenKind::If) || is("in", TokenKind::In) || is("or", TokenKind::Or);
+    case 2:
+        switch (w[0]) {
+        case 'i': return match("if", TokenKind::If) || match("in", TokenKind::In);
+        case 'o': return match("or", TokenKind::Or);
+        default: return false;
+        }
     case 3:
-        return is("let", TokenKind::Let) || is("def", TokenKind::Def) ||
-               is("for", TokenKind::For) || is("and", TokenKind::And) ||
-               is("not", TokenKind::Not) || is("try", TokenKind::Try);
-    case 4: return is("else", TokenKind::Else) || is("true", TokenKind::True);
+        switch (w[0]) {
+        case 'l': return match("let", TokenKind::Let);
+        case 'd': return match("def", TokenKind::Def);
+        case 'f': return match("for", TokenKind::For);
+        case 'a': return match("and", TokenKind::And);
+        case 'n': return match("not", TokenKind::Not);
+        case 't': return match("try", TokenKind::Try);
+        default: return false;
+        }
+    case 4:
+        switch (w[0]) {
+        case 'e': return match("else", TokenKind::Else);
+        case 't': return match("true", TokenKind::True);
+        default: return false;
+        }
     case 5:
-        return is("while", TokenKind::While) || is("break", TokenKind::Break) ||
-               is("false", TokenKind::False) || is("match", TokenKind::Match) ||
-               is("catch", TokenKind::Catch);
-    case 6: return is("return", TokenKind::Return) || is("global", TokenKind::Global);
-    case 8: return is("continue", TokenKind::Continue);
+        switch (w[0]) {
+        case 'w': return match("while", TokenKind::While);
+        case 'b': return match("break", TokenKind::Break);
+        case 'f': return match("false", TokenKind::False);
+        case 'm': return match("match", TokenKind::Match);
+        case 'c': return match("catch", TokenKind::Catch);
+        default: return false;
+        }
+    case 6:
+        switch (w[0]) {
+        case 'r': return match("return", TokenKind::Return);
+        case 'g': return match("global", TokenKind::Global);
+        default: return false;
+        }
+    case 8: return w[0] == 'c' && match("continue", TokenKind::Continue);
     default: return false;
     }
 }
+
+// Which ASCII bytes continue an identifier, looked up rather than compared.
+constexpr auto kIdentifierBytes = [] {
+    std::array<bool, 128> table{};
+    for (int c = 0; c < 128; ++c) {
+        table[c] =
+            c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    }
+    return table;
+}();
 
 class Lexer {
   public:
@@ -69,8 +106,16 @@ class Lexer {
     }
 
     TokenList run() {
-        while (pos_ < src_.size())
+        while (pos_ < src_.size()) {
+            // Runs of blanks and line ends between tokens are skipped here,
+            // without a dispatch per character.
+            const char c = src_[pos_];
+            if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
+                ++pos_;
+                continue;
+            }
             step();
+        }
         out_.emplace_back(TokenKind::Eof);
         return std::move(out_);
     }
@@ -356,7 +401,7 @@ class Lexer {
         while (!at_end()) {
             unsigned char b = static_cast<unsigned char>(src_[pos_]);
             if (b < 0x80) {
-                if (!continues_identifier(b)) break;
+                if (!kIdentifierBytes[b]) break;
                 ++pos_;
                 continue;
             }

@@ -34,6 +34,16 @@ std::uint64_t hash_text(std::string_view s) {
     return h;
 }
 
+// Whether two texts of the same length n are equal. Names are short, and for
+// them a loop beats a call of the library's memcmp.
+inline bool same_bytes(const char* a, const char* b, std::size_t n) {
+    if (n > 32) return std::memcmp(a, b, n) == 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
 // The interned texts. Entries live in a deque, whose elements never move, so
 // handles stay valid as the table grows; the index is an open-addressing
 // hash table (linear probing, at most half full) of entry pointers with their
@@ -49,7 +59,7 @@ class SymbolTable {
             Slot& slot = slots_[i];
             if (slot.entry == nullptr) break;
             if (slot.hash == h && slot.entry->text.size() == text.size() &&
-                std::memcmp(slot.entry->text.data(), text.data(), text.size()) == 0) {
+                same_bytes(slot.entry->text.data(), text.data(), text.size())) {
                 return slot.entry;
             }
         }

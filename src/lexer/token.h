@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lexer/large_pages.h"
 #include "lexer/symbol.h"
 
 namespace quillo {
@@ -124,6 +125,7 @@ std::string describe(const Token& token);
 // by describe() and by the syntax-tree printer.
 void append_quoted(std::string& out, std::string_view text);
 
-using TokenList = std::vector<Token>;
+// Large token lists live in large pages (see large_pages.h).
+using TokenList = std::vector<Token, LargePageAllocator<Token>>;
 
 } // namespace quillo

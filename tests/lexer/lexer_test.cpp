@@ -529,6 +529,18 @@ TEST(LexerKeywords, SevenLetterWordsAreNeverKeywords) {
     EXPECT_EQ(lex("continu ontinue"), "Identifier(continu) Identifier(ontinue)");
 }
 
+TEST(LexerKeywords, EveryLetterOfAKeywordCounts) {
+    // Keywords are told apart by length, first letter and the rest as a
+    // block: changing any one letter must leave an identifier.
+    for (std::string_view keyword : keyword_texts()) {
+        for (std::size_t i = 0; i < keyword.size(); ++i) {
+            std::string word(keyword);
+            word[i] = word[i] == 'q' ? 'x' : 'q';
+            EXPECT_EQ(lex(word), "Identifier(" + word + ")") << keyword;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Characters that are skipped.
 
