@@ -4,6 +4,7 @@
 // and evaluates those it uses, left to right.
 #pragma once
 
+#include "builtins/builtins.h"
 #include "interpreter/code.h"
 #include "interpreter/value.h"
 
@@ -13,59 +14,13 @@ class Interpreter;
 
 using BuiltinFunction = Value (*)(Interpreter&, ArgList);
 
-// Console: console_io.cpp.
-Value builtin_print(Interpreter& in, ArgList args);
-Value builtin_input(Interpreter& in, ArgList args);
-
-// Types: type_tests.cpp.
-Value builtin_typeof(Interpreter& in, ArgList args);
-Value builtin_is_number(Interpreter& in, ArgList args);
-Value builtin_is_string(Interpreter& in, ArgList args);
-Value builtin_is_array(Interpreter& in, ArgList args);
-Value builtin_is_dict(Interpreter& in, ArgList args);
-
-// Lengths and arrays: collections.cpp.
-Value builtin_len(Interpreter& in, ArgList args);
-Value builtin_push(Interpreter& in, ArgList args);
-Value builtin_pop(Interpreter& in, ArgList args);
-Value builtin_reverse(Interpreter& in, ArgList args);
-
-// Texts: text.cpp and case_mapping.cpp.
-Value builtin_contains(Interpreter& in, ArgList args);
-Value builtin_concat(Interpreter& in, ArgList args);
-Value builtin_split(Interpreter& in, ArgList args);
-Value builtin_slice(Interpreter& in, ArgList args);
-Value builtin_upper(Interpreter& in, ArgList args);
-Value builtin_lower(Interpreter& in, ArgList args);
-
-// Arithmetic: math.cpp.
-Value builtin_sqrt(Interpreter& in, ArgList args);
-Value builtin_floor(Interpreter& in, ArgList args);
-Value builtin_ceil(Interpreter& in, ArgList args);
-Value builtin_round(Interpreter& in, ArgList args);
-Value builtin_abs(Interpreter& in, ArgList args);
-Value builtin_pow(Interpreter& in, ArgList args);
-Value builtin_min(Interpreter& in, ArgList args);
-Value builtin_max(Interpreter& in, ArgList args);
-
-// Random numbers: random.cpp.
-Value builtin_random(Interpreter& in, ArgList args);
-Value builtin_random_range(Interpreter& in, ArgList args);
-
-// The window: graphics/window_builtins.cpp.
-Value builtin_window(Interpreter& in, ArgList args);
-Value builtin_is_open(Interpreter& in, ArgList args);
-Value builtin_window_width(Interpreter& in, ArgList args);
-Value builtin_window_height(Interpreter& in, ArgList args);
-Value builtin_present(Interpreter& in, ArgList args);
-
-// Shapes and painting: graphics/drawing_builtins.cpp.
-Value builtin_clear(Interpreter& in, ArgList args);
-Value builtin_color(Interpreter& in, ArgList args);
-Value builtin_rect(Interpreter& in, ArgList args);
-Value builtin_circle(Interpreter& in, ArgList args);
-Value builtin_triangle(Interpreter& in, ArgList args);
-Value builtin_draw(Interpreter& in, ArgList args);
-Value builtin_fill(Interpreter& in, ArgList args);
+// One per row of QUILLO_BUILTINS (builtins.h), defined by family:
+// console_io.cpp, type_tests.cpp, collections.cpp, text.cpp,
+// case_mapping.cpp, math.cpp, random.cpp, and the window and drawing
+// built-ins in src/graphics.
+#define QUILLO_BUILTIN_DECLARATION(id, name, function, minimum)                                    \
+    Value function(Interpreter& in, ArgList args);
+QUILLO_BUILTINS(QUILLO_BUILTIN_DECLARATION)
+#undef QUILLO_BUILTIN_DECLARATION
 
 } // namespace quillo

@@ -52,7 +52,8 @@ def expected_output(block):
 def main(binary, guide_path, builtins_path):
     guide = open(guide_path, encoding="utf-8").read()
     failures = []
-    names = re.findall(r'"([a-z_]+)"', open(builtins_path).read().split("kNames")[1].split("};")[0])
+    # The rows of the built-in table: X(Enumerator, "name", function, minimum).
+    names = re.findall(r'X\(\w+, "([a-z_]+)"', open(builtins_path).read())
     assert len(names) > 30, names
     for name in names:
         if not re.search(r"^\|.*`" + name + r"\(", guide, re.M):
