@@ -11,6 +11,9 @@
 #include "interpreter/interpreter.h"
 #include "interpreter/operators.h"
 
+// Makes a lambda always inlined where it is called.
+#define QUILLO_LAMBDA_INLINE __attribute__((always_inline))
+
 namespace quillo {
 
 // Op on two operands, taken as the operand shapes give them (a reference
@@ -87,25 +90,28 @@ template <TokenKind Op, typename L, typename R> struct BinaryOperand {
         if constexpr (kNode) {
             if (in.stopping()) return Value();
         }
-        if constexpr (!L::kNode && R::kNode) {
-            Value l = left.get(in);
-            return binary<Op>(std::move(l), right.get(in));
-        } else {
-            decltype(auto) l = left.get(in);
-            return binary<Op>(static_cast<decltype(l)&&>(l), right.get(in));
-        }
+        return operate(in, [](auto&& l, auto&& r) QUILLO_LAMBDA_INLINE {
+            return binary<Op>(std::forward<decltype(l)>(l), std::forward<decltype(r)>(r));
+        });
     }
 
     QUILLO_INLINE bool test(Interpreter& in) const {
         if constexpr (kNode) {
             if (in.stopping()) return false;
         }
+        return operate(in, [](auto&& l, auto&& r) QUILLO_LAMBDA_INLINE {
+            return binary_test<Op>(std::forward<decltype(l)>(l), std::forward<decltype(r)>(r));
+        });
+    }
+
+    // Gets both operands, left first, and applies f to them.
+    template <typename F> QUILLO_INLINE auto operate(Interpreter& in, F f) const {
         if constexpr (!L::kNode && R::kNode) {
             Value l = left.get(in);
-            return binary_test<Op>(std::move(l), right.get(in));
+            return f(std::move(l), right.get(in));
         } else {
             decltype(auto) l = left.get(in);
-            return binary_test<Op>(static_cast<decltype(l)&&>(l), right.get(in));
+            return f(static_cast<decltype(l)&&>(l), right.get(in));
         }
     }
 };
