@@ -78,7 +78,7 @@ std::string_view builtin_name(Builtin builtin);
 // (decided once per name, when the call is compiled), otherwise the user
 // function held by the variable of that name when the call runs, otherwise
 // null without evaluating any argument (see the call nodes in
-// interpreter/code.cpp).
+// interpreter/expression_nodes.cpp).
 //
 // Runs a built-in with its argument expressions, which it evaluates itself
 // as far as it needs them, left to right. A call with fewer arguments than

@@ -1,0 +1,339 @@
+// The code nodes of expressions (other than the binary operators, see
+// operator_nodes.cpp), and the compilation of an expression into them.
+#include <array>
+#include <new>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "builtins/builtins.h"
+#include "interpreter/code.h"
+#include "interpreter/dict.h"
+#include "interpreter/interpreter.h"
+#include "interpreter/operator_nodes.h"
+#include "interpreter/ranges.h"
+
+namespace quillo {
+
+namespace {
+
+struct ConstNode final : ExprNode {
+    explicit ConstNode(Value v) : value(std::move(v)) {}
+    Value eval(Interpreter&) const override { return value; }
+    bool test(Interpreter&) const override { return is_truthy(value); }
+    Value value;
+};
+
+// Names are kept as their symbols' ids, which is what the environment
+// indexes by.
+struct VariableNode final : ExprNode {
+    explicit VariableNode(Symbol n) : name(n.id()) {}
+    Value eval(Interpreter& in) const override { return in.environment().get(name); }
+    bool test(Interpreter& in) const override { return is_truthy(in.environment().get(name)); }
+    std::uint32_t name;
+};
+
+struct NegateNode final : ExprNode {
+    explicit NegateNode(ExprPtr o) : operand(std::move(o)) {}
+    Value eval(Interpreter& in) const override {
+        if (in.stopping()) return Value();
+        const Value v = operand->eval(in);
+        // Wraps: the negation of the smallest integer is itself.
+        if (v.is(Value::Number))
+            return Value::number(
+                static_cast<std::int64_t>(0 - static_cast<std::uint64_t>(v.as_number())));
+        if (v.is(Value::Float)) return Value::floating(-v.as_float());
+        return Value();
+    }
+    ExprPtr operand;
+};
+
+struct NotNode final : ExprNode {
+    explicit NotNode(ExprPtr o) : operand(std::move(o)) {}
+    Value eval(Interpreter& in) const override { return Value::boolean(test(in)); }
+    bool test(Interpreter& in) const override {
+        if (in.stopping()) return false;
+        return !operand->test(in);
+    }
+    ExprPtr operand;
+};
+
+struct BuiltinCallNode final : ExprNode {
+    BuiltinCallNode(Builtin b, std::vector<ExprPtr> a) : builtin(b), args(std::move(a)) {}
+    Value eval(Interpreter& in) const override {
+        if (in.stopping()) return Value();
+        Value result = call_builtin(in, builtin, args);
+        // A stop recorded inside a built-in (say while displaying a deeply
+        // nested value) stops the run like one in the interpreter.
+        in.stopping();
+        return result;
+    }
+    Builtin builtin;
+    std::vector<ExprPtr> args;
+};
+
+// A call of a name that is no built-in: the variable of that name must hold
+// a function; otherwise the call is null and no argument is evaluated.
+// Calls with up to kInlineArguments arguments (nearly all) keep their
+// argument values on the native stack: a call allocates nothing.
+constexpr std::size_t kInlineArguments = 4;
+
+template <std::size_t N> struct FixedArgs {
+    std::array<ExprPtr, N> nodes;
+    static constexpr std::size_t count() { return N; }
+};
+struct ManyArgs {
+    std::vector<ExprPtr> nodes;
+    std::size_t count() const { return nodes.size(); }
+};
+
+// Room for N argument values, each made in place as its argument is
+// evaluated; only the values made are destroyed (an allocation failure can
+// leave the room part full).
+template <std::size_t N> class ArgumentValues {
+  public:
+    ArgumentValues() = default;
+    ArgumentValues(const ArgumentValues&) = delete;
+    ArgumentValues& operator=(const ArgumentValues&) = delete;
+    ~ArgumentValues() {
+        for (std::size_t i = 0; i < made_; ++i)
+            data()[i].~Value();
+    }
+    void push(Value&& v) { new (storage_ + made_++ * sizeof(Value)) Value(std::move(v)); }
+    Value* data() { return std::launder(reinterpret_cast<Value*>(storage_)); }
+
+  private:
+    alignas(Value) unsigned char storage_[(N == 0 ? 1 : N) * sizeof(Value)];
+    std::size_t made_ = 0;
+};
+
+template <typename Args> struct UserCallNode final : ExprNode {
+    UserCallNode(Symbol n, Args a) : name(n.id()), args(std::move(a)) {}
+    Value eval(Interpreter& in) const override {
+        const Value& held = in.environment().get(name);
+        if (!held.is(Value::Function)) return Value();
+        // The call runs its own copy of the function, so redefining the
+        // name while it runs does not change the running body.
+        const Value function = held;
+        // The arguments are evaluated in the caller's scope, before the
+        // call's scope exists.
+        if constexpr (std::is_same_v<Args, ManyArgs>) {
+            std::vector<Value> values;
+            values.reserve(args.count());
+            for (const ExprPtr& arg : args.nodes)
+                values.push_back(arg->eval(in));
+            return in.call_function(function, values.data(), values.size());
+        } else {
+            ArgumentValues<Args::count()> values;
+            for (std::size_t i = 0; i < Args::count(); ++i)
+                values.push(args.nodes[i]->eval(in));
+            return in.call_function(function, values.data(), Args::count());
+        }
+    }
+    std::uint32_t name;
+    Args args;
+};
+
+template <std::size_t N> ExprPtr make_fixed_call(Symbol name, std::vector<ExprPtr> args) {
+    FixedArgs<N> fixed;
+    for (std::size_t i = 0; i < N; ++i)
+        fixed.nodes[i] = std::move(args[i]);
+    return std::make_unique<UserCallNode<FixedArgs<N>>>(name, std::move(fixed));
+}
+
+ExprPtr make_user_call(Symbol name, std::vector<ExprPtr> args) {
+    static_assert(kInlineArguments == 4);
+    switch (args.size()) {
+    case 0: return make_fixed_call<0>(name, std::move(args));
+    case 1: return make_fixed_call<1>(name, std::move(args));
+    case 2: return make_fixed_call<2>(name, std::move(args));
+    case 3: return make_fixed_call<3>(name, std::move(args));
+    case 4: return make_fixed_call<4>(name, std::move(args));
+    default: return std::make_unique<UserCallNode<ManyArgs>>(name, ManyArgs{std::move(args)});
+    }
+}
+
+struct ArrayNode final : ExprNode {
+    explicit ArrayNode(std::vector<ExprPtr> e) : elements(std::move(e)) {}
+    Value eval(Interpreter& in) const override {
+        if (in.stopping()) return Value();
+        std::vector<Value> items;
+        items.reserve(elements.size());
+        for (const ExprPtr& e : elements)
+            items.push_back(e->eval(in));
+        return Value::array(std::move(items));
+    }
+    std::vector<ExprPtr> elements;
+};
+
+struct DictNode final : ExprNode {
+    std::vector<std::pair<Symbol, ExprPtr>> entries;
+    Value eval(Interpreter& in) const override {
+        if (in.stopping()) return Value();
+        // Every value is evaluated; a key written twice keeps the last one.
+        DictMap map;
+        map.reserve(entries.size());
+        for (const auto& [key, value] : entries)
+            map.insert(key, value->eval(in));
+        return Value::dict(std::move(map));
+    }
+};
+
+Value index_value(const Value& object, const Value& key) {
+    if (object.is(Value::Array) && key.is(Value::Number)) {
+        // Compared as unsigned: every negative index is out of range.
+        const auto i = static_cast<std::uint64_t>(key.as_number());
+        const std::vector<Value>& items = object.items();
+        return i < items.size() ? items[i] : Value();
+    }
+    if (object.is(Value::Dict) && key.is(Value::String)) {
+        const Value* found = object.entries().find(std::string_view(key.text()));
+        return found != nullptr ? *found : Value();
+    }
+    return Value();
+}
+
+// An object read by name and an index that is a name or a literal are read
+// in place; a node object is copied before a node index runs, which could
+// change the variable the object came from.
+template <typename O, typename I> struct IndexNode final : ExprNode {
+    IndexNode(O o, I i) : object(std::move(o)), index(std::move(i)) {}
+    Value eval(Interpreter& in) const override {
+        if constexpr (O::kNode || I::kNode) {
+            if (in.stopping()) return Value();
+        }
+        if constexpr (!O::kNode && I::kNode) {
+            const Value o = object.get(in);
+            return index_value(o, index.get(in));
+        } else {
+            decltype(auto) o = object.get(in);
+            return index_value(o, index.get(in));
+        }
+    }
+    O object;
+    I index;
+};
+
+ExprPtr make_index_node(const Expr& object, const Expr& index) {
+    Operand o = compile_operand(object);
+    return std::visit(
+        [](auto&& o, auto&& i) -> ExprPtr {
+            using O = std::decay_t<decltype(o)>;
+            using I = std::decay_t<decltype(i)>;
+            return std::make_unique<IndexNode<O, I>>(std::move(o), std::move(i));
+        },
+        std::move(o), compile_operand(index));
+}
+
+// Indexing by a text literal, as in d.name or d["name"]: the key is known.
+// A name's dict is read where the variable keeps it.
+template <typename O> struct KeyNode final : ExprNode {
+    KeyNode(O o, Symbol k) : object(std::move(o)), key(k) {}
+    Value eval(Interpreter& in) const override {
+        if constexpr (O::kNode) {
+            if (in.stopping()) return Value();
+        }
+        decltype(auto) o = object.get(in);
+        if (!o.is(Value::Dict)) return Value();
+        const Value* found = o.entries().find(key);
+        return found != nullptr ? *found : Value();
+    }
+    O object;
+    Symbol key;
+};
+
+ExprPtr make_key_node(const Expr& object, Symbol key) {
+    return std::visit(
+        [&](auto&& o) -> ExprPtr {
+            using O = std::decay_t<decltype(o)>;
+            return std::make_unique<KeyNode<O>>(std::move(o), key);
+        },
+        compile_operand(object));
+}
+
+struct RangeNode final : ExprNode {
+    RangeNode(ExprPtr s, ExprPtr e) : start(std::move(s)), end(std::move(e)) {}
+    Value eval(Interpreter& in) const override {
+        if (in.stopping()) return Value();
+        std::int64_t from = 0;
+        std::uint64_t length = 0;
+        if (!range_span(in, *start, *end, from, length)) return Value();
+        if (in.spend_steps(length / Interpreter::kRangeStepNumbers)) return Value();
+        std::vector<Value> items;
+        try {
+            items.reserve(static_cast<std::size_t>(length));
+        } catch (const std::bad_alloc&) {
+            report_range_too_large(length);
+            return Value();
+        }
+        for (std::uint64_t i = 0; i < length; ++i) {
+            items.push_back(
+                Value::number(static_cast<std::int64_t>(static_cast<std::uint64_t>(from) + i)));
+        }
+        return Value::array(std::move(items));
+    }
+    ExprPtr start, end;
+};
+
+} // namespace
+
+std::vector<ExprPtr> compile_list(const std::vector<Expr>& exprs) {
+    std::vector<ExprPtr> out;
+    out.reserve(exprs.size());
+    for (const Expr& e : exprs)
+        out.push_back(compile_expr(e));
+    return out;
+}
+
+ExprPtr compile_expr(const Expr& expr) {
+    return std::visit(
+        [](const auto& e) -> ExprPtr {
+            using T = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<T, Expr::Number>) {
+                return std::make_unique<ConstNode>(Value::number(e.value));
+            } else if constexpr (std::is_same_v<T, Expr::Float>) {
+                return std::make_unique<ConstNode>(Value::floating(e.value));
+            } else if constexpr (std::is_same_v<T, Expr::String>) {
+                return std::make_unique<ConstNode>(Value::string(e.text.text()));
+            } else if constexpr (std::is_same_v<T, Expr::Boolean>) {
+                return std::make_unique<ConstNode>(Value::boolean(e.value));
+            } else if constexpr (std::is_same_v<T, Expr::Identifier>) {
+                return std::make_unique<VariableNode>(e.name);
+            } else if constexpr (std::is_same_v<T, Expr::Binary>) {
+                return compile_binary(e);
+            } else if constexpr (std::is_same_v<T, Expr::Unary>) {
+                if (e.op.kind == TokenKind::Not) {
+                    return std::make_unique<NotNode>(compile_expr(*e.operand));
+                }
+                return std::make_unique<NegateNode>(compile_expr(*e.operand));
+            } else if constexpr (std::is_same_v<T, Expr::Call>) {
+                // A built-in of that name always wins; this is decided by
+                // the name alone, once.
+                const Builtin builtin = builtin_named(e.name);
+                if (builtin != Builtin::None) {
+                    return std::make_unique<BuiltinCallNode>(builtin, compile_list(e.args));
+                }
+                return make_user_call(e.name, compile_list(e.args));
+            } else if constexpr (std::is_same_v<T, Expr::Array>) {
+                return std::make_unique<ArrayNode>(compile_list(e.elements));
+            } else if constexpr (std::is_same_v<T, Expr::Dict>) {
+                auto node = std::make_unique<DictNode>();
+                node->entries.reserve(e.entries.size());
+                for (const DictEntry& entry : e.entries) {
+                    node->entries.emplace_back(entry.key, compile_expr(*entry.value));
+                }
+                return node;
+            } else if constexpr (std::is_same_v<T, Expr::Index>) {
+                if (const auto* key = std::get_if<Expr::String>(&e.index->node)) {
+                    return make_key_node(*e.object, key->text);
+                }
+                return make_index_node(*e.object, *e.index);
+            } else {
+                static_assert(std::is_same_v<T, Expr::Range>);
+                return std::make_unique<RangeNode>(compile_expr(*e.start), compile_expr(*e.end));
+            }
+        },
+        expr.node);
+}
+
+} // namespace quillo

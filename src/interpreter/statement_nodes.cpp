@@ -1,0 +1,364 @@
+// The code nodes of statements, and the compilation of statements, blocks
+// and function bodies into them. In-place updates have nodes of their own
+// (update_nodes.h).
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "interpreter/code.h"
+#include "interpreter/interpreter.h"
+#include "interpreter/operator_nodes.h"
+#include "interpreter/ranges.h"
+#include "interpreter/update_nodes.h"
+
+namespace quillo {
+
+namespace {
+
+// `let` and plain assignment run identically; only hoisting tells them
+// apart. The value is kept in its shape (see with_shape), so `x = a + b`
+// computes the sum inline.
+template <typename V> struct AssignNode final : StmtNode {
+    AssignNode(Kind k, Symbol n, V v) : StmtNode(k), name(n.id()), value(std::move(v)) {}
+    void exec(Interpreter& in) const override {
+        if constexpr (V::kNode) {
+            Value v = value.get(in);
+            // A run being stopped changes no more variables.
+            if (in.stopped()) return;
+            in.environment().set(name, std::move(v));
+        } else {
+            in.environment().set(name, value.get(in));
+        }
+    }
+    std::uint32_t name;
+    V value;
+};
+
+StmtPtr make_assign(StmtNode::Kind kind, Symbol name, const Expr& value) {
+    return with_shape<ShapeUse::kArithmetic>(value, [&](auto&& v) -> StmtPtr {
+        using V = std::decay_t<decltype(v)>;
+        return std::make_unique<AssignNode<V>>(kind, name, std::move(v));
+    });
+}
+
+struct CompoundAssignNode final : StmtNode {
+    CompoundAssignNode(Symbol n, TokenKind o, ExprPtr v)
+        : name(n.id()), op(o), value(std::move(v)) {}
+    void exec(Interpreter& in) const override {
+        // The old value is read before the operand is evaluated.
+        Value old = in.environment().get(name);
+        Value operand = value->eval(in);
+        if (in.stopped()) return;
+        Value result;
+        switch (op) {
+        case TokenKind::Plus:
+            result = binary<TokenKind::Plus>(std::move(old), std::move(operand));
+            break;
+        case TokenKind::Minus:
+            result = binary<TokenKind::Minus>(std::move(old), std::move(operand));
+            break;
+        case TokenKind::Star:
+            result = binary<TokenKind::Star>(std::move(old), std::move(operand));
+            break;
+        case TokenKind::Slash:
+            result = binary<TokenKind::Slash>(std::move(old), std::move(operand));
+            break;
+        default: result = apply_binary(std::move(old), op, std::move(operand)); break;
+        }
+        in.environment().set(name, std::move(result));
+    }
+    std::uint32_t name;
+    TokenKind op;
+    ExprPtr value;
+};
+
+struct FunctionDefNode final : StmtNode {
+    FunctionDefNode(Symbol n, Value f)
+        : StmtNode(Kind::FunctionDef), name(n.id()), function(std::move(f)) {}
+    // Every execution stores a function value; all of them share the one
+    // compiled body, which never changes.
+    void exec(Interpreter& in) const override { in.environment().set(name, function); }
+    std::uint32_t name;
+    Value function;
+};
+
+// Conditions are kept in their shapes (see with_shape), so `if i < n`
+// compares inline.
+template <typename C> struct IfNode final : StmtNode {
+    explicit IfNode(C c) : condition(std::move(c)) {}
+    void exec(Interpreter& in) const override {
+        if (in.stopping()) return;
+        if (condition.test(in)) {
+            in.execute_block(then_body);
+        } else if (has_else) {
+            in.execute_block(else_body);
+        }
+    }
+    C condition;
+    CodeBlock then_body;
+    CodeBlock else_body;
+    bool has_else = false;
+};
+
+template <typename C> struct WhileNode final : StmtNode {
+    explicit WhileNode(C c) : condition(std::move(c)) {}
+    void exec(Interpreter& in) const override {
+        if (in.stopping()) return;
+        while (condition.test(in)) {
+            in.execute_block(body);
+            if (in.loop_turn_ends()) break;
+        }
+        in.loop_left();
+    }
+    C condition;
+    CodeBlock body;
+};
+
+struct ForNode final : StmtNode {
+    void exec(Interpreter& in) const override {
+        if (in.stopping()) return;
+        // The loop runs over the array as it was evaluated here; changing
+        // the variable it came from does not change the iteration.
+        const Value array = iterable->eval(in);
+        if (!array.is(Value::Array)) return;
+        for (const Value& item : array.items()) {
+            in.environment().set(variable, item);
+            in.execute_block(body);
+            if (in.loop_turn_ends()) break;
+        }
+        in.loop_left();
+    }
+    std::uint32_t variable;
+    ExprPtr iterable;
+    CodeBlock body;
+};
+
+// A `for` over a range written in the loop header counts through the range
+// instead of building its array first; the loop sees the same numbers. A
+// range that could not be built gives the same message, and no iteration,
+// as building it would.
+struct ForRangeNode final : StmtNode {
+    void exec(Interpreter& in) const override {
+        if (in.stopping()) return;
+        std::int64_t from = 0;
+        std::uint64_t length = 0;
+        if (!range_span(in, *start, *end, from, length)) return;
+        for (std::uint64_t i = 0; i < length; ++i) {
+            in.environment().set(variable, Value::number(static_cast<std::int64_t>(
+                                               static_cast<std::uint64_t>(from) + i)));
+            in.execute_block(body);
+            if (in.loop_turn_ends()) break;
+        }
+        in.loop_left();
+    }
+    std::uint32_t variable;
+    ExprPtr start, end;
+    CodeBlock body;
+};
+
+// A literal pattern is kept as a ready value and compared in place; when
+// every pattern is a literal or the wildcard and the subject is a name,
+// nothing runs before an arm is chosen, so the subject is read in place too.
+struct MatchNode final : StmtNode {
+    struct Arm {
+        enum class Kind : std::uint8_t { Wildcard, Literal, Expression } kind;
+        Value literal;   // Kind::Literal
+        ExprPtr pattern; // Kind::Expression
+        CodeBlock body;
+    };
+    void exec(Interpreter& in) const override {
+        if (in.stopping()) return;
+        if (subject_name) {
+            const Arm* arm = literal_arm(in.environment().get(*subject_name));
+            if (arm != nullptr) in.execute_block(arm->body);
+            return;
+        }
+        const Value value = subject->eval(in);
+        for (const Arm& arm : arms) {
+            // Patterns are evaluated lazily, up to the first match.
+            if (arm.kind == Arm::Kind::Wildcard || matches(in, value, arm)) {
+                in.execute_block(arm.body);
+                return;
+            }
+        }
+    }
+    static bool matches(Interpreter& in, const Value& value, const Arm& arm) {
+        if (arm.kind == Arm::Kind::Literal) return literal_matches(value, arm.literal);
+        return values_match(value, arm.pattern->eval(in));
+    }
+    // The first arm a value matches when every pattern is a literal or the
+    // wildcard.
+    const Arm* literal_arm(const Value& value) const {
+        for (const Arm& arm : arms) {
+            if (arm.kind == Arm::Kind::Wildcard || literal_matches(value, arm.literal)) return &arm;
+        }
+        return nullptr;
+    }
+    static bool literal_matches(const Value& value, const Value& literal) {
+        if (literal.is(Value::Number))
+            return value.is(Value::Number) && value.as_number() == literal.as_number();
+        return values_match(value, literal);
+    }
+    ExprPtr subject;
+    std::optional<std::uint32_t> subject_name; // set when the subject is read in place
+    std::vector<Arm> arms;
+};
+
+// Nothing raises an error that a handler could catch: the body runs, the
+// handler never does.
+struct TryNode final : StmtNode {
+    void exec(Interpreter& in) const override {
+        if (in.stopping()) return;
+        in.execute_block(body);
+    }
+    CodeBlock body;
+};
+
+struct ReturnNode final : StmtNode {
+    explicit ReturnNode(ExprPtr v) : value(std::move(v)) {}
+    void exec(Interpreter& in) const override {
+        // Replaces any value already pending.
+        in.signal_return(value ? value->eval(in) : Value());
+    }
+    ExprPtr value; // null: a bare return
+};
+
+struct BreakNode final : StmtNode {
+    void exec(Interpreter& in) const override { in.signal_break(); }
+};
+
+struct ContinueNode final : StmtNode {
+    void exec(Interpreter& in) const override { in.signal_continue(); }
+};
+
+struct GlobalNode final : StmtNode {
+    explicit GlobalNode(Symbol n) : name(n) {}
+    void exec(Interpreter& in) const override { in.environment().declare_global(name); }
+    Symbol name;
+};
+
+struct ExpressionNode final : StmtNode {
+    explicit ExpressionNode(ExprPtr e) : expr(std::move(e)) {}
+    void exec(Interpreter& in) const override { expr->eval(in); }
+    ExprPtr expr;
+};
+
+} // namespace
+
+StmtPtr compile_stmt(const Stmt& stmt) {
+    return std::visit(
+        [](const auto& s) -> StmtPtr {
+            using T = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<T, Stmt::Let> || std::is_same_v<T, Stmt::Assign>) {
+                const StmtNode::Kind kind =
+                    std::is_same_v<T, Stmt::Let> ? StmtNode::Kind::Let : StmtNode::Kind::Other;
+                if (StmtPtr update = compile_assign_update(kind, s.name, s.value)) return update;
+                return make_assign(kind, s.name, s.value);
+            } else if constexpr (std::is_same_v<T, Stmt::CompoundAssign>) {
+                if (StmtPtr update =
+                        compile_compound_update(s.name, compound_operator(s.op.kind), s.value)) {
+                    return update;
+                }
+                return std::make_unique<CompoundAssignNode>(s.name, compound_operator(s.op.kind),
+                                                            compile_expr(s.value));
+            } else if constexpr (std::is_same_v<T, Stmt::FunctionDef>) {
+                return std::make_unique<FunctionDefNode>(s.name,
+                                                         Value::function(compile_function(s.code)));
+            } else if constexpr (std::is_same_v<T, Stmt::If>) {
+                return with_shape<ShapeUse::kConditions>(s.condition, [&](auto&& c) -> StmtPtr {
+                    using C = std::decay_t<decltype(c)>;
+                    auto node = std::make_unique<IfNode<C>>(std::move(c));
+                    node->then_body = compile_block(s.then_body);
+                    if (s.else_body) {
+                        node->has_else = true;
+                        node->else_body = compile_block(*s.else_body);
+                    }
+                    return node;
+                });
+            } else if constexpr (std::is_same_v<T, Stmt::While>) {
+                return with_shape<ShapeUse::kConditions>(s.condition, [&](auto&& c) -> StmtPtr {
+                    using C = std::decay_t<decltype(c)>;
+                    auto node = std::make_unique<WhileNode<C>>(std::move(c));
+                    node->body = compile_block(s.body);
+                    return node;
+                });
+            } else if constexpr (std::is_same_v<T, Stmt::For>) {
+                if (const auto* range = std::get_if<Expr::Range>(&s.iterable.node)) {
+                    auto node = std::make_unique<ForRangeNode>();
+                    node->variable = s.variable.id();
+                    node->start = compile_expr(*range->start);
+                    node->end = compile_expr(*range->end);
+                    node->body = compile_block(s.body);
+                    return node;
+                }
+                auto node = std::make_unique<ForNode>();
+                node->variable = s.variable.id();
+                node->iterable = compile_expr(s.iterable);
+                node->body = compile_block(s.body);
+                return node;
+            } else if constexpr (std::is_same_v<T, Stmt::Match>) {
+                auto node = std::make_unique<MatchNode>();
+                node->subject = compile_expr(s.subject);
+                bool all_literal = true;
+                for (const MatchArm& arm : s.arms) {
+                    MatchNode::Arm compiled{MatchNode::Arm::Kind::Wildcard, Value(), nullptr, {}};
+                    if (arm.pattern) {
+                        Operand pattern = compile_operand(*arm.pattern);
+                        if (auto* literal = std::get_if<LiteralOperand>(&pattern)) {
+                            compiled.kind = MatchNode::Arm::Kind::Literal;
+                            compiled.literal = std::move(literal->value);
+                        } else {
+                            all_literal = false;
+                            compiled.kind = MatchNode::Arm::Kind::Expression;
+                            auto* node = std::get_if<NodeOperand>(&pattern);
+                            compiled.pattern = node != nullptr ? std::move(node->node)
+                                                               : compile_expr(*arm.pattern);
+                        }
+                    }
+                    compiled.body = compile_block(arm.body);
+                    node->arms.push_back(std::move(compiled));
+                }
+                if (const auto* name = std::get_if<Expr::Identifier>(&s.subject.node);
+                    name != nullptr && all_literal) {
+                    node->subject_name = name->name.id();
+                }
+                return node;
+            } else if constexpr (std::is_same_v<T, Stmt::TryCatch>) {
+                auto node = std::make_unique<TryNode>();
+                node->body = compile_block(s.body);
+                return node;
+            } else if constexpr (std::is_same_v<T, Stmt::Return>) {
+                return std::make_unique<ReturnNode>(s.value ? compile_expr(*s.value) : nullptr);
+            } else if constexpr (std::is_same_v<T, Stmt::Break>) {
+                return std::make_unique<BreakNode>();
+            } else if constexpr (std::is_same_v<T, Stmt::Continue>) {
+                return std::make_unique<ContinueNode>();
+            } else if constexpr (std::is_same_v<T, Stmt::Global>) {
+                return std::make_unique<GlobalNode>(s.name);
+            } else {
+                static_assert(std::is_same_v<T, Stmt::Expression>);
+                return std::make_unique<ExpressionNode>(compile_expr(s.expr));
+            }
+        },
+        stmt.node);
+}
+
+CodeBlock compile_block(const Block& block) {
+    CodeBlock out;
+    out.reserve(block.size());
+    for (const Stmt& s : block)
+        out.push_back(compile_stmt(s));
+    return out;
+}
+
+std::shared_ptr<const CompiledFunction> compile_function(std::shared_ptr<const FunctionCode> code) {
+    auto compiled = std::make_shared<CompiledFunction>();
+    compiled->body = compile_block(code->body);
+    compiled->param_ids.reserve(code->params.size());
+    for (Symbol p : code->params)
+        compiled->param_ids.push_back(p.id());
+    compiled->source = std::move(code);
+    return compiled;
+}
+
+} // namespace quillo

@@ -1,0 +1,240 @@
+#include "interpreter/update_nodes.h"
+
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "builtins/builtins.h"
+#include "interpreter/display.h"
+#include "interpreter/interpreter.h"
+#include "interpreter/operator_nodes.h"
+
+namespace quillo {
+
+namespace {
+
+// `x = x + e`, `x += e` and the like where e neither mentions x nor calls
+// anything: e cannot read or change x, so it is evaluated first, which no
+// program can tell apart from reading x first. The variable's own storage
+// is then updated in place when the result goes back to where x was read
+// from: a number is replaced there, and a text is extended there (copied
+// first if another value shares it), so building a text piece by piece
+// costs time in proportion to its length, not to its square.
+template <TokenKind Op, typename R> struct UpdateNode final : StmtNode {
+    UpdateNode(Kind k, Symbol n, R r) : StmtNode(k), name(n.id()), operand(std::move(r)) {}
+    void exec(Interpreter& in) const override {
+        decltype(auto) rhs = operand.get(in);
+        if constexpr (R::kNode) {
+            if (in.stopped()) return;
+        }
+        if (Value* slot = in.environment().own_slot(name)) {
+            if (slot->is(Value::Number) && rhs.is(Value::Number)) {
+                *slot = integer_rule<Op>(slot->as_number(), rhs.as_number());
+                return;
+            }
+            if (slot->is(Value::Float) && rhs.is(Value::Float)) {
+                *slot = float_rule<Op>(slot->as_float(), rhs.as_float());
+                return;
+            }
+            if constexpr (Op == TokenKind::Plus) {
+                if (slot->is(Value::String) && rhs.is(Value::String)) {
+                    slot->text_mut() += rhs.text();
+                    return;
+                }
+            }
+        }
+        update(in, rhs);
+    }
+    // Any other pair, or a variable read from a binding the write does not
+    // replace (an outer call's): the general rule, and an ordinary write.
+    [[gnu::noinline]] void update(Interpreter& in, const Value& rhs) const {
+        Environment& env = in.environment();
+        env.set(name, binary<Op>(env.get(name), rhs));
+    }
+    std::uint32_t name;
+    R operand;
+};
+
+// Whether an expression can neither read the variable `name` nor run any
+// code that might (a call).
+bool independent_of(const Expr& expr, Symbol name) {
+    return std::visit(
+        [&](const auto& e) -> bool {
+            using T = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<T, Expr::Identifier>) {
+                return !(e.name == name);
+            } else if constexpr (std::is_same_v<T, Expr::Call>) {
+                return false;
+            } else if constexpr (std::is_same_v<T, Expr::Binary>) {
+                return independent_of(*e.left, name) && independent_of(*e.right, name);
+            } else if constexpr (std::is_same_v<T, Expr::Unary>) {
+                return independent_of(*e.operand, name);
+            } else if constexpr (std::is_same_v<T, Expr::Array>) {
+                for (const Expr& x : e.elements) {
+                    if (!independent_of(x, name)) return false;
+                }
+                return true;
+            } else if constexpr (std::is_same_v<T, Expr::Dict>) {
+                for (const DictEntry& x : e.entries) {
+                    if (!independent_of(*x.value, name)) return false;
+                }
+                return true;
+            } else if constexpr (std::is_same_v<T, Expr::Index>) {
+                return independent_of(*e.object, name) && independent_of(*e.index, name);
+            } else if constexpr (std::is_same_v<T, Expr::Range>) {
+                return independent_of(*e.start, name) && independent_of(*e.end, name);
+            } else {
+                return true; // literals
+            }
+        },
+        expr.node);
+}
+
+// The update node for `name op= operand`, or null when the shape does not
+// allow one.
+template <TokenKind Op> StmtPtr make_update_node(StmtNode::Kind kind, Symbol name, const Expr& e) {
+    return std::visit(
+        [&](auto&& r) -> StmtPtr {
+            using R = std::decay_t<decltype(r)>;
+            return std::make_unique<UpdateNode<Op, R>>(kind, name, std::move(r));
+        },
+        compile_operand(e));
+}
+
+StmtPtr make_update(StmtNode::Kind kind, Symbol name, TokenKind op, const Expr& operand) {
+    if (!independent_of(operand, name)) return nullptr;
+    switch (op) {
+    case TokenKind::Plus: return make_update_node<TokenKind::Plus>(kind, name, operand);
+    case TokenKind::Minus: return make_update_node<TokenKind::Minus>(kind, name, operand);
+    case TokenKind::Star: return make_update_node<TokenKind::Star>(kind, name, operand);
+    case TokenKind::Slash: return make_update_node<TokenKind::Slash>(kind, name, operand);
+    default: return nullptr;
+    }
+}
+
+// `xs = push(xs, e)` where e neither mentions xs nor calls anything: the
+// item is appended to the variable's own array (copied first only if
+// another value shares it), so building an array item by item costs time
+// in proportion to its length, not to its square. As with the call, e is
+// evaluated only when xs holds an array, and after xs is read; e cannot
+// change xs.
+struct PushUpdateNode final : StmtNode {
+    PushUpdateNode(Kind k, Symbol n, ExprPtr e) : StmtNode(k), name(n.id()), item(std::move(e)) {}
+    void exec(Interpreter& in) const override {
+        if (in.stopping()) return;
+        Environment& env = in.environment();
+        if (!env.get(name).is(Value::Array)) {
+            env.set(name, Value());
+            return;
+        }
+        Value v = item->eval(in);
+        if (in.stopped()) return;
+        if (Value* slot = env.own_slot(name)) {
+            push_item(*slot, std::move(v));
+            return;
+        }
+        const Value& array = env.get(name);
+        // The array was read from a binding that the assignment does not
+        // write (an outer function's variable): the result is a new array
+        // in this scope.
+        Value result = array;
+        push_item(result, std::move(v));
+        env.set(name, std::move(result));
+    }
+    std::uint32_t name;
+    ExprPtr item;
+};
+
+// `let xs = push(xs, e)` or `xs = push(xs, e)`: the push update node when it
+// applies.
+StmtPtr make_push_update(StmtNode::Kind kind, Symbol name, const Expr& value) {
+    const auto* call = std::get_if<Expr::Call>(&value.node);
+    if (call == nullptr || call->args.size() < 2 || builtin_named(call->name) != Builtin::Push)
+        return nullptr;
+    const auto* array = std::get_if<Expr::Identifier>(&call->args[0].node);
+    if (array == nullptr || !(array->name == name) || !independent_of(call->args[1], name))
+        return nullptr;
+    return std::make_unique<PushUpdateNode>(kind, name, compile_expr(call->args[1]));
+}
+
+// `s = concat(s, e1, e2, ...)` where no e mentions s or calls anything: when
+// s holds a text that the assignment would replace, the display texts of
+// the e's are appended to it where it is (copied first if another value
+// shares it), so building a text piece by piece costs time in proportion
+// to its length, not to its square. The e's are all evaluated before the
+// text changes, so a run stopped among them leaves s as it was, as the
+// call would. Otherwise the call runs as written.
+struct ConcatUpdateNode final : StmtNode {
+    ConcatUpdateNode(Kind k, Symbol n, std::vector<ExprPtr> a)
+        : StmtNode(k), name(n.id()), args(std::move(a)) {}
+    void exec(Interpreter& in) const override {
+        if (in.stopping()) return;
+        Environment& env = in.environment();
+        Value* slot = env.own_slot(name);
+        if (slot == nullptr || !slot->is(Value::String)) {
+            Value result = call_builtin(in, Builtin::Concat, args);
+            in.stopping();
+            if (in.stopped()) return;
+            env.set(name, std::move(result));
+            return;
+        }
+        constexpr std::size_t kInline = 8;
+        Value inline_values[kInline];
+        std::vector<Value> more;
+        const std::size_t count = args.size() - 1;
+        Value* values = inline_values;
+        if (count > kInline) {
+            more.resize(count);
+            values = more.data();
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            values[i] = args[i + 1]->eval(in);
+        if (in.stopped()) return;
+        std::string& text = env.own_slot(name)->text_mut();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (values[i].is(Value::String)) {
+                text += values[i].text();
+            } else {
+                append_display(text, values[i]);
+            }
+        }
+    }
+    std::uint32_t name;
+    std::vector<ExprPtr> args; // the call's, s first
+};
+
+StmtPtr make_concat_update(StmtNode::Kind kind, Symbol name, const Expr& value) {
+    const auto* call = std::get_if<Expr::Call>(&value.node);
+    if (call == nullptr || call->args.empty() || builtin_named(call->name) != Builtin::Concat)
+        return nullptr;
+    const auto* text = std::get_if<Expr::Identifier>(&call->args[0].node);
+    if (text == nullptr || !(text->name == name)) return nullptr;
+    for (std::size_t i = 1; i < call->args.size(); ++i) {
+        if (!independent_of(call->args[i], name)) return nullptr;
+    }
+    return std::make_unique<ConcatUpdateNode>(kind, name, compile_list(call->args));
+}
+
+// `let x = x op e` or `x = x op e`: the update node when it applies.
+StmtPtr make_assign_update(StmtNode::Kind kind, Symbol name, const Expr& value) {
+    const auto* binary = std::get_if<Expr::Binary>(&value.node);
+    if (binary == nullptr) return nullptr;
+    const auto* left = std::get_if<Expr::Identifier>(&binary->left->node);
+    if (left == nullptr || !(left->name == name)) return nullptr;
+    return make_update(kind, name, binary->op.kind, *binary->right);
+}
+
+} // namespace
+
+StmtPtr compile_assign_update(StmtNode::Kind kind, Symbol name, const Expr& value) {
+    if (StmtPtr update = make_assign_update(kind, name, value)) return update;
+    if (StmtPtr update = make_push_update(kind, name, value)) return update;
+    return make_concat_update(kind, name, value);
+}
+
+StmtPtr compile_compound_update(Symbol name, TokenKind op, const Expr& operand) {
+    return make_update(StmtNode::Kind::Other, name, op, operand);
+}
+
+} // namespace quillo

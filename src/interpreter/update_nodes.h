@@ -1,0 +1,17 @@
+// In-place updates: assignments that change a variable's own value instead
+// of building a new one, where no program can tell the difference.
+#pragma once
+
+#include "interpreter/code.h"
+#include "lexer/token.h"
+
+namespace quillo {
+
+// `x = x op e`, `xs = push(xs, e)` or `s = concat(s, ...)` (also as `let`):
+// the update node when the shape allows one, otherwise null.
+StmtPtr compile_assign_update(StmtNode::Kind kind, Symbol name, const Expr& value);
+
+// `x op= e`: the update node when the shape allows one, otherwise null.
+StmtPtr compile_compound_update(Symbol name, TokenKind op, const Expr& operand);
+
+} // namespace quillo
