@@ -4,6 +4,7 @@
 #include <ucontext.h>
 
 #include <pthread.h>
+#include <signal.h>
 
 #include "interpreter/stack_guard.h"
 
@@ -64,7 +65,19 @@ int run_on_large_stack(const std::function<int()>& body) {
         const int rc = pthread_create(&thread, &attr, thread_entry, &call);
         pthread_attr_destroy(&attr);
         if (rc == 0) {
+            // While it waits, this thread takes no signals: a signal sent to
+            // the process then reaches the thread that runs the script at
+            // once, cutting short a read it waits in, instead of being
+            // handled here and passed on later (by when the script may have
+            // read the end of its input and gone on).
+            sigset_t stops;
+            sigemptyset(&stops);
+            for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+                sigaddset(&stops, signal);
+            sigset_t previous;
+            pthread_sigmask(SIG_BLOCK, &stops, &previous);
             pthread_join(thread, nullptr);
+            pthread_sigmask(SIG_SETMASK, &previous, nullptr);
             return call.result;
         }
     }
