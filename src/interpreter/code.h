@@ -3,9 +3,11 @@
 // Before a program (or one interactive input) runs, its syntax tree is
 // translated once into a tree of code nodes. Each node knows how to run
 // itself, names are already interned, the built-in a call names is already
-// known, literals are ready-made values, and common shapes get nodes of
-// their own (an operator with a literal right operand, a `for` over a
-// range, a member access by a fixed key). Running the code tree does
+// known, literals are ready-made values, operands keep the shape they have
+// (a name, a literal or another node; see operator_nodes.h), and common
+// statements get nodes of their own (in-place updates, a `for` over a
+// range). The nodes live in expression_nodes.cpp, operator_nodes.cpp,
+// statement_nodes.cpp and update_nodes.cpp. Running the code tree does
 // exactly what the syntax tree says, in the same order, with the same
 // results; it only avoids deciding the same things again on every visit.
 #pragma once

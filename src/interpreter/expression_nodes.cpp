@@ -36,7 +36,7 @@ struct VariableNode final : ExprNode {
 struct NegateNode final : ExprNode {
     explicit NegateNode(ExprPtr o) : operand(std::move(o)) {}
     Value eval(Interpreter& in) const override {
-        if (in.stopping()) return Value();
+        if (in.check_stop()) return Value();
         const Value v = operand->eval(in);
         // Wraps: the negation of the smallest integer is itself.
         if (v.is(Value::Number))
@@ -52,7 +52,7 @@ struct NotNode final : ExprNode {
     explicit NotNode(ExprPtr o) : operand(std::move(o)) {}
     Value eval(Interpreter& in) const override { return Value::boolean(test(in)); }
     bool test(Interpreter& in) const override {
-        if (in.stopping()) return false;
+        if (in.check_stop()) return false;
         return !operand->test(in);
     }
     ExprPtr operand;
@@ -61,11 +61,11 @@ struct NotNode final : ExprNode {
 struct BuiltinCallNode final : ExprNode {
     BuiltinCallNode(Builtin b, std::vector<ExprPtr> a) : builtin(b), args(std::move(a)) {}
     Value eval(Interpreter& in) const override {
-        if (in.stopping()) return Value();
+        if (in.check_stop()) return Value();
         Value result = call_builtin(in, builtin, args);
         // A stop recorded inside a built-in (say while displaying a deeply
         // nested value) stops the run like one in the interpreter.
-        in.stopping();
+        in.check_stop();
         return result;
     }
     Builtin builtin;
@@ -156,7 +156,7 @@ ExprPtr make_user_call(Symbol name, std::vector<ExprPtr> args) {
 struct ArrayNode final : ExprNode {
     explicit ArrayNode(std::vector<ExprPtr> e) : elements(std::move(e)) {}
     Value eval(Interpreter& in) const override {
-        if (in.stopping()) return Value();
+        if (in.check_stop()) return Value();
         std::vector<Value> items;
         items.reserve(elements.size());
         for (const ExprPtr& e : elements)
@@ -169,7 +169,7 @@ struct ArrayNode final : ExprNode {
 struct DictNode final : ExprNode {
     std::vector<std::pair<Symbol, ExprPtr>> entries;
     Value eval(Interpreter& in) const override {
-        if (in.stopping()) return Value();
+        if (in.check_stop()) return Value();
         // Every value is evaluated; a key written twice keeps the last one.
         DictMap map;
         map.reserve(entries.size());
@@ -200,7 +200,7 @@ template <typename O, typename I> struct IndexNode final : ExprNode {
     IndexNode(O o, I i) : object(std::move(o)), index(std::move(i)) {}
     Value eval(Interpreter& in) const override {
         if constexpr (O::kNode || I::kNode) {
-            if (in.stopping()) return Value();
+            if (in.check_stop()) return Value();
         }
         if constexpr (!O::kNode && I::kNode) {
             const Value o = object.get(in);
@@ -231,7 +231,7 @@ template <typename O> struct KeyNode final : ExprNode {
     KeyNode(O o, Symbol k) : object(std::move(o)), key(k) {}
     Value eval(Interpreter& in) const override {
         if constexpr (O::kNode) {
-            if (in.stopping()) return Value();
+            if (in.check_stop()) return Value();
         }
         decltype(auto) o = object.get(in);
         if (!o.is(Value::Dict)) return Value();
@@ -254,7 +254,7 @@ ExprPtr make_key_node(const Expr& object, Symbol key) {
 struct RangeNode final : ExprNode {
     RangeNode(ExprPtr s, ExprPtr e) : start(std::move(s)), end(std::move(e)) {}
     Value eval(Interpreter& in) const override {
-        if (in.stopping()) return Value();
+        if (in.check_stop()) return Value();
         std::int64_t from = 0;
         std::uint64_t length = 0;
         if (!range_span(in, *start, *end, from, length)) return Value();

@@ -91,7 +91,7 @@ bool Interpreter::budget_spent() {
 
 Value Interpreter::call_function(const Value& function, Value* args, std::size_t count) {
     if (env_.depth() >= kMaxCallDepth) stop_run(kRecursionMessage);
-    if (stopping() || spend_step()) return Value();
+    if (check_stop() || spend_step()) return Value();
     const CompiledFunction& code = function.compiled();
     Value result;
     {

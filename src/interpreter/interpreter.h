@@ -111,18 +111,21 @@ class Interpreter {
         if (spend_step()) return true;
         // A stop recorded from outside the run (an interruption) ends even
         // a loop whose body calls nothing.
-        return stopping();
+        return check_stop();
     }
     // What a loop does when it is left, by any path: a pending break is
     // consumed.
     void loop_left() { signals_ &= static_cast<std::uint8_t>(~kBreak); }
 
-    // True once the run is being stopped (the stack or memory ran out):
-    // every statement and expression then returns at once.
+    // Stopping a run (see stack_guard.h). The one check is check_stop(), at
+    // call entry, loop back-edges, statements and nodes that evaluate other
+    // nodes: it looks at the stack guard and at a stop recorded from outside
+    // (a signal, the step budget), and when the run must end it marks the
+    // run as stopped and answers true, and the caller returns at once.
+    // stopped() only reads that mark, for code that has just evaluated
+    // something and must not go on to an effect (an assignment, output).
     bool stopped() const { return (signals_ & kStop) != 0; }
-    // Checks the stack guard; true (and the run marked as stopping) when
-    // the caller must return at once.
-    bool stopping() {
+    bool check_stop() {
         if (!must_stop()) return false;
         signals_ |= kStop;
         return true;

@@ -51,7 +51,7 @@ struct GenericBinaryNode final : ExprNode {
     GenericBinaryNode(ExprPtr l, TokenKind o, ExprPtr r)
         : left(std::move(l)), op(o), right(std::move(r)) {}
     Value eval(Interpreter& in) const override {
-        if (in.stopping()) return Value();
+        if (in.check_stop()) return Value();
         Value l = left->eval(in);
         Value r = right->eval(in);
         return apply_binary(std::move(l), op, std::move(r));

@@ -88,7 +88,7 @@ template <TokenKind Op, typename L, typename R> struct BinaryOperand {
         // Only a node operand can nest deeper; names and literals cannot
         // take the stack further.
         if constexpr (kNode) {
-            if (in.stopping()) return Value();
+            if (in.check_stop()) return Value();
         }
         return operate(in, [](auto&& l, auto&& r) QUILLO_LAMBDA_INLINE {
             return binary<Op>(std::forward<decltype(l)>(l), std::forward<decltype(r)>(r));
@@ -97,7 +97,7 @@ template <TokenKind Op, typename L, typename R> struct BinaryOperand {
 
     QUILLO_INLINE bool test(Interpreter& in) const {
         if constexpr (kNode) {
-            if (in.stopping()) return false;
+            if (in.check_stop()) return false;
         }
         return operate(in, [](auto&& l, auto&& r) QUILLO_LAMBDA_INLINE {
             return binary_test<Op>(std::forward<decltype(l)>(l), std::forward<decltype(r)>(r));

@@ -87,7 +87,7 @@ struct FunctionDefNode final : StmtNode {
 template <typename C> struct IfNode final : StmtNode {
     explicit IfNode(C c) : condition(std::move(c)) {}
     void exec(Interpreter& in) const override {
-        if (in.stopping()) return;
+        if (in.check_stop()) return;
         if (condition.test(in)) {
             in.execute_block(then_body);
         } else if (has_else) {
@@ -103,7 +103,7 @@ template <typename C> struct IfNode final : StmtNode {
 template <typename C> struct WhileNode final : StmtNode {
     explicit WhileNode(C c) : condition(std::move(c)) {}
     void exec(Interpreter& in) const override {
-        if (in.stopping()) return;
+        if (in.check_stop()) return;
         while (condition.test(in)) {
             in.execute_block(body);
             if (in.loop_turn_ends()) break;
@@ -116,7 +116,7 @@ template <typename C> struct WhileNode final : StmtNode {
 
 struct ForNode final : StmtNode {
     void exec(Interpreter& in) const override {
-        if (in.stopping()) return;
+        if (in.check_stop()) return;
         // The loop runs over the array as it was evaluated here; changing
         // the variable it came from does not change the iteration.
         const Value array = iterable->eval(in);
@@ -139,7 +139,7 @@ struct ForNode final : StmtNode {
 // as building it would.
 struct ForRangeNode final : StmtNode {
     void exec(Interpreter& in) const override {
-        if (in.stopping()) return;
+        if (in.check_stop()) return;
         std::int64_t from = 0;
         std::uint64_t length = 0;
         if (!range_span(in, *start, *end, from, length)) return;
@@ -167,7 +167,7 @@ struct MatchNode final : StmtNode {
         CodeBlock body;
     };
     void exec(Interpreter& in) const override {
-        if (in.stopping()) return;
+        if (in.check_stop()) return;
         if (subject_name) {
             const Arm* arm = literal_arm(in.environment().get(*subject_name));
             if (arm != nullptr) in.execute_block(arm->body);
@@ -208,7 +208,7 @@ struct MatchNode final : StmtNode {
 // handler never does.
 struct TryNode final : StmtNode {
     void exec(Interpreter& in) const override {
-        if (in.stopping()) return;
+        if (in.check_stop()) return;
         in.execute_block(body);
     }
     CodeBlock body;

@@ -122,7 +122,7 @@ StmtPtr make_update(StmtNode::Kind kind, Symbol name, TokenKind op, const Expr& 
 struct PushUpdateNode final : StmtNode {
     PushUpdateNode(Kind k, Symbol n, ExprPtr e) : StmtNode(k), name(n.id()), item(std::move(e)) {}
     void exec(Interpreter& in) const override {
-        if (in.stopping()) return;
+        if (in.check_stop()) return;
         Environment& env = in.environment();
         if (!env.get(name).is(Value::Array)) {
             env.set(name, Value());
@@ -169,12 +169,12 @@ struct ConcatUpdateNode final : StmtNode {
     ConcatUpdateNode(Kind k, Symbol n, std::vector<ExprPtr> a)
         : StmtNode(k), name(n.id()), args(std::move(a)) {}
     void exec(Interpreter& in) const override {
-        if (in.stopping()) return;
+        if (in.check_stop()) return;
         Environment& env = in.environment();
         Value* slot = env.own_slot(name);
         if (slot == nullptr || !slot->is(Value::String)) {
             Value result = call_builtin(in, Builtin::Concat, args);
-            in.stopping();
+            in.check_stop();
             if (in.stopped()) return;
             env.set(name, std::move(result));
             return;
