@@ -179,39 +179,10 @@ struct DictNode final : ExprNode {
     }
 };
 
-Value index_value(const Value& object, const Value& key) {
-    if (object.is(Value::Array) && key.is(Value::Number)) {
-        // Compared as unsigned: every negative index is out of range.
-        const auto i = static_cast<std::uint64_t>(key.as_number());
-        const std::vector<Value>& items = object.items();
-        return i < items.size() ? items[i] : Value();
-    }
-    if (object.is(Value::Dict) && key.is(Value::String)) {
-        const Value* found = object.entries().find(std::string_view(key.text()));
-        return found != nullptr ? *found : Value();
-    }
-    return Value();
-}
-
-// An object read by name and an index that is a name or a literal are read
-// in place; a node object is copied before a node index runs, which could
-// change the variable the object came from.
 template <typename O, typename I> struct IndexNode final : ExprNode {
-    IndexNode(O o, I i) : object(std::move(o)), index(std::move(i)) {}
-    Value eval(Interpreter& in) const override {
-        if constexpr (O::kNode || I::kNode) {
-            if (in.check_stop()) return Value();
-        }
-        if constexpr (!O::kNode && I::kNode) {
-            const Value o = object.get(in);
-            return index_value(o, index.get(in));
-        } else {
-            decltype(auto) o = object.get(in);
-            return index_value(o, index.get(in));
-        }
-    }
-    O object;
-    I index;
+    explicit IndexNode(IndexOperand<O, I> o) : indexing(std::move(o)) {}
+    Value eval(Interpreter& in) const override { return indexing.get(in); }
+    IndexOperand<O, I> indexing;
 };
 
 ExprPtr make_index_node(const Expr& object, const Expr& index) {
@@ -220,33 +191,23 @@ ExprPtr make_index_node(const Expr& object, const Expr& index) {
         [](auto&& o, auto&& i) -> ExprPtr {
             using O = std::decay_t<decltype(o)>;
             using I = std::decay_t<decltype(i)>;
-            return std::make_unique<IndexNode<O, I>>(std::move(o), std::move(i));
+            return std::make_unique<IndexNode<O, I>>(
+                IndexOperand<O, I>{std::move(o), std::move(i)});
         },
         std::move(o), compile_operand(index));
 }
 
-// Indexing by a text literal, as in d.name or d["name"]: the key is known.
-// A name's dict is read where the variable keeps it.
 template <typename O> struct KeyNode final : ExprNode {
-    KeyNode(O o, Symbol k) : object(std::move(o)), key(k) {}
-    Value eval(Interpreter& in) const override {
-        if constexpr (O::kNode) {
-            if (in.check_stop()) return Value();
-        }
-        decltype(auto) o = object.get(in);
-        if (!o.is(Value::Dict)) return Value();
-        const Value* found = o.entries().find(key);
-        return found != nullptr ? *found : Value();
-    }
-    O object;
-    Symbol key;
+    explicit KeyNode(KeyOperand<O> o) : member(std::move(o)) {}
+    Value eval(Interpreter& in) const override { return member.get(in); }
+    KeyOperand<O> member;
 };
 
 ExprPtr make_key_node(const Expr& object, Symbol key) {
     return std::visit(
         [&](auto&& o) -> ExprPtr {
             using O = std::decay_t<decltype(o)>;
-            return std::make_unique<KeyNode<O>>(std::move(o), key);
+            return std::make_unique<KeyNode<O>>(KeyOperand<O>{std::move(o), key});
         },
         compile_operand(object));
 }

@@ -20,6 +20,7 @@
 #include <utility>
 #include <variant>
 
+#include "interpreter/dict.h"
 #include "interpreter/interpreter.h"
 
 namespace quillo {
@@ -74,6 +75,20 @@ Operand compile_operand(const Expr& expr) {
     if (const auto* e = std::get_if<Expr::Boolean>(&expr.node))
         return LiteralOperand{Value::boolean(e->value)};
     return NodeOperand{compile_expr(expr)};
+}
+
+Value index_value(const Value& object, const Value& key) {
+    if (object.is(Value::Array) && key.is(Value::Number)) {
+        // Compared as unsigned: every negative index is out of range.
+        const auto i = static_cast<std::uint64_t>(key.as_number());
+        const std::vector<Value>& items = object.items();
+        return i < items.size() ? items[i] : Value();
+    }
+    if (object.is(Value::Dict) && key.is(Value::String)) {
+        const Value* found = object.entries().find(std::string_view(key.text()));
+        return found != nullptr ? *found : Value();
+    }
+    return Value();
 }
 
 ExprPtr compile_binary(const Expr::Binary& e) {

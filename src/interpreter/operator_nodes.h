@@ -8,6 +8,7 @@
 
 #include "interpreter/arithmetic.h"
 #include "interpreter/code.h"
+#include "interpreter/dict.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/operators.h"
 
@@ -119,11 +120,56 @@ template <TokenKind Op, typename L, typename R> struct BinaryOperand {
 // The shape an expression takes as an operand, compiled.
 Operand compile_operand(const Expr& expr);
 
+// The element of an array at a number, or the entry of a dict under a text;
+// null for anything else (an index out of range, a missing key).
+Value index_value(const Value& object, const Value& key);
+
+// Indexing (`xs[i]`, `d["k"]`) as an operand shape. An object read by name
+// and an index that is a name or a literal are read in place; a name object
+// is copied before a node index runs, which could change the variable.
+template <typename O, typename I> struct IndexOperand {
+    static constexpr bool kNode = O::kNode || I::kNode;
+    O object;
+    I index;
+    QUILLO_INLINE Value get(Interpreter& in) const {
+        if constexpr (kNode) {
+            if (in.check_stop()) return Value();
+        }
+        if constexpr (!O::kNode && I::kNode) {
+            const Value o = object.get(in);
+            return index_value(o, index.get(in));
+        } else {
+            decltype(auto) o = object.get(in);
+            return index_value(o, index.get(in));
+        }
+    }
+    QUILLO_INLINE bool test(Interpreter& in) const { return is_truthy(get(in)); }
+};
+
+// Indexing by a text literal (`d.name`, `d["name"]`) as an operand shape:
+// the key is known.
+template <typename O> struct KeyOperand {
+    static constexpr bool kNode = O::kNode;
+    O object;
+    Symbol key;
+    QUILLO_INLINE Value get(Interpreter& in) const {
+        if constexpr (kNode) {
+            if (in.check_stop()) return Value();
+        }
+        decltype(auto) o = object.get(in);
+        if (!o.is(Value::Dict)) return Value();
+        const Value* found = o.entries().find(key);
+        return found != nullptr ? *found : Value();
+    }
+    QUILLO_INLINE bool test(Interpreter& in) const { return is_truthy(get(in)); }
+};
+
 // Calls f with the shape an expression takes where a statement uses it:
 // an operator of the given kind (kArithmetic: + - * / %, for assigned
 // values; kConditions: the comparisons, `and` and `or`, for conditions) on
-// two operands as a BinaryOperand of their shapes, anything else as one of
-// the three operand shapes. The operands are compiled left first.
+// two operands as a BinaryOperand of their shapes; for values also indexing
+// and member access as an IndexOperand or KeyOperand; anything else as one
+// of the three operand shapes. The operands are compiled left first.
 enum class ShapeUse { kArithmetic, kConditions };
 
 template <ShapeUse Use, typename F> decltype(auto) with_shape(const Expr& expr, F&& f) {
@@ -164,6 +210,26 @@ template <ShapeUse Use, typename F> decltype(auto) with_shape(const Expr& expr, 
             }
         }
 #undef QUILLO_SHAPE_OPERATOR
+    }
+    if constexpr (Use == ShapeUse::kArithmetic) {
+        if (const auto* e = std::get_if<Expr::Index>(&expr.node)) {
+            Operand object = compile_operand(*e->object);
+            if (const auto* key = std::get_if<Expr::String>(&e->index->node)) {
+                return std::visit(
+                    [&](auto&& o) -> decltype(auto) {
+                        using O = std::decay_t<decltype(o)>;
+                        return f(KeyOperand<O>{std::move(o), key->text});
+                    },
+                    std::move(object));
+            }
+            return std::visit(
+                [&](auto&& o, auto&& i) -> decltype(auto) {
+                    using O = std::decay_t<decltype(o)>;
+                    using I = std::decay_t<decltype(i)>;
+                    return f(IndexOperand<O, I>{std::move(o), std::move(i)});
+                },
+                std::move(object), compile_operand(*e->index));
+        }
     }
     return std::visit([&](auto&& v) -> decltype(auto) { return f(std::move(v)); },
                       compile_operand(expr));

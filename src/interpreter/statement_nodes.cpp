@@ -214,13 +214,16 @@ struct TryNode final : StmtNode {
     CodeBlock body;
 };
 
-struct ReturnNode final : StmtNode {
-    explicit ReturnNode(ExprPtr v) : value(std::move(v)) {}
-    void exec(Interpreter& in) const override {
-        // Replaces any value already pending.
-        in.signal_return(value ? value->eval(in) : Value());
-    }
-    ExprPtr value; // null: a bare return
+// The value is kept in its shape, so `return a + b` adds inline. Either
+// kind replaces any value already pending.
+template <typename V> struct ReturnNode final : StmtNode {
+    explicit ReturnNode(V v) : value(std::move(v)) {}
+    void exec(Interpreter& in) const override { in.signal_return(Value(value.get(in))); }
+    V value;
+};
+
+struct BareReturnNode final : StmtNode {
+    void exec(Interpreter& in) const override { in.signal_return(Value()); }
 };
 
 struct BreakNode final : StmtNode {
@@ -328,7 +331,11 @@ StmtPtr compile_stmt(const Stmt& stmt) {
                 node->body = compile_block(s.body);
                 return node;
             } else if constexpr (std::is_same_v<T, Stmt::Return>) {
-                return std::make_unique<ReturnNode>(s.value ? compile_expr(*s.value) : nullptr);
+                if (!s.value) return std::make_unique<BareReturnNode>();
+                return with_shape<ShapeUse::kArithmetic>(*s.value, [](auto&& v) -> StmtPtr {
+                    using V = std::decay_t<decltype(v)>;
+                    return std::make_unique<ReturnNode<V>>(std::move(v));
+                });
             } else if constexpr (std::is_same_v<T, Stmt::Break>) {
                 return std::make_unique<BreakNode>();
             } else if constexpr (std::is_same_v<T, Stmt::Continue>) {
