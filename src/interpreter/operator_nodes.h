@@ -74,12 +74,24 @@ struct NodeOperand {
 
 using Operand = std::variant<NameOperand, LiteralOperand, NodeOperand>;
 
+// Gets two operands, left first, and applies f to them. A name on the left
+// whose right operand is a node is copied before that node runs, since the
+// node may change the variable (a call can) or move where it is kept.
+template <typename L, typename R, typename F>
+QUILLO_INLINE auto take_both(Interpreter& in, const L& left, const R& right, F f) {
+    if constexpr (!L::kNode && R::kNode) {
+        Value l = left.get(in);
+        return f(std::move(l), right.get(in));
+    } else {
+        decltype(auto) l = left.get(in);
+        return f(static_cast<decltype(l)&&>(l), right.get(in));
+    }
+}
+
 // An operator on two operands of given shapes, itself usable as an operand
 // shape: a statement that takes a value (an assignment) can then compute
 // `a + b` inline instead of through an operator node. Both operands are
-// always evaluated, left first; a name on the left whose right operand is
-// a node is copied before that node runs, since the node may change the
-// variable (a call can) or move where it is kept.
+// always evaluated, left first (take_both).
 template <TokenKind Op, typename L, typename R> struct BinaryOperand {
     static constexpr bool kNode = L::kNode || R::kNode;
     L left;
@@ -91,7 +103,7 @@ template <TokenKind Op, typename L, typename R> struct BinaryOperand {
         if constexpr (kNode) {
             if (in.check_stop()) return Value();
         }
-        return operate(in, [](auto&& l, auto&& r) QUILLO_LAMBDA_INLINE {
+        return take_both(in, left, right, [](auto&& l, auto&& r) QUILLO_LAMBDA_INLINE {
             return binary<Op>(std::forward<decltype(l)>(l), std::forward<decltype(r)>(r));
         });
     }
@@ -100,20 +112,9 @@ template <TokenKind Op, typename L, typename R> struct BinaryOperand {
         if constexpr (kNode) {
             if (in.check_stop()) return false;
         }
-        return operate(in, [](auto&& l, auto&& r) QUILLO_LAMBDA_INLINE {
+        return take_both(in, left, right, [](auto&& l, auto&& r) QUILLO_LAMBDA_INLINE {
             return binary_test<Op>(std::forward<decltype(l)>(l), std::forward<decltype(r)>(r));
         });
-    }
-
-    // Gets both operands, left first, and applies f to them.
-    template <typename F> QUILLO_INLINE auto operate(Interpreter& in, F f) const {
-        if constexpr (!L::kNode && R::kNode) {
-            Value l = left.get(in);
-            return f(std::move(l), right.get(in));
-        } else {
-            decltype(auto) l = left.get(in);
-            return f(static_cast<decltype(l)&&>(l), right.get(in));
-        }
     }
 };
 
@@ -124,9 +125,8 @@ Operand compile_operand(const Expr& expr);
 // null for anything else (an index out of range, a missing key).
 Value index_value(const Value& object, const Value& key);
 
-// Indexing (`xs[i]`, `d["k"]`) as an operand shape. An object read by name
-// and an index that is a name or a literal are read in place; a name object
-// is copied before a node index runs, which could change the variable.
+// Indexing (`xs[i]`, `d["k"]`) as an operand shape: the object and the
+// index are taken as an operator's operands are (take_both).
 template <typename O, typename I> struct IndexOperand {
     static constexpr bool kNode = O::kNode || I::kNode;
     O object;
@@ -135,13 +135,8 @@ template <typename O, typename I> struct IndexOperand {
         if constexpr (kNode) {
             if (in.check_stop()) return Value();
         }
-        if constexpr (!O::kNode && I::kNode) {
-            const Value o = object.get(in);
-            return index_value(o, index.get(in));
-        } else {
-            decltype(auto) o = object.get(in);
-            return index_value(o, index.get(in));
-        }
+        return take_both(in, object, index,
+                         [](auto&& o, auto&& i) QUILLO_LAMBDA_INLINE { return index_value(o, i); });
     }
     QUILLO_INLINE bool test(Interpreter& in) const { return is_truthy(get(in)); }
 };

@@ -70,7 +70,10 @@ def signal_cases(binary, tmp):
             with open(out_path, "wb") as out:
                 proc = subprocess.Popen([binary, script], cwd=tmp, stdout=out,
                                         stdin=subprocess.PIPE, stderr=subprocess.PIPE)
-                time.sleep(0.5)
+                # Time to start and take over the signals, also for a
+                # sanitized build on a busy machine (a signal before that
+                # ends the process by the default action).
+                time.sleep(1.5)
                 proc.send_signal(sig)
                 try:
                     _, err = proc.communicate(timeout=WAIT)
