@@ -38,11 +38,13 @@ def timed_run(binary, frames, args):
 
 def main(binary):
     # (frames, switches, at least, at most): 61 frames at 60 a second are
-    # 60 intervals of 1/60 s.
+    # 60 intervals of 1/60 s. The unpaced bound leaves room for a sanitized
+    # build sharing the machine with other tests, and is still well below
+    # the paced second.
     cases = [
         (61, [], 0.95, None),
         (21, ["--fps", "20"], 0.95, None),
-        (61, ["--fps=0"], None, 0.6),
+        (61, ["--fps=0"], None, 0.8),
     ]
     for frames, args, low, high in cases:
         took = timed_run(binary, frames, args)
