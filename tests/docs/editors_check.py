@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""Every editor's highlighting names every keyword and every built-in.
+
+The keywords are read from the lexer (keyword_texts in lexer.cpp) and the
+built-ins from their table (builtins.h), so a word added to the language
+and forgotten in an editor file fails here."""
+import json
+import re
+import sys
+
+
+def words_of_vim(text):
+    return set(w for line in text.splitlines() if line.startswith("syn keyword")
+               for w in line.split()[3:])
+
+
+def words_of_textmate(text):
+    words = set()
+
+    def walk(node):
+        if isinstance(node, dict):
+            if isinstance(node.get("match"), str):
+                # Word boundaries (\b) first, so that they do not join a word.
+                words.update(re.findall(r"[a-z_]+", node["match"].replace("\\b", " ")))
+            for value in node.values():
+                walk(value)
+        elif isinstance(node, list):
+            for value in node:
+                walk(value)
+
+    walk(json.loads(text)["repository"])
+    return words
+
+
+def main(root):
+    lexer = open(f"{root}/src/lexer/lexer.cpp").read()
+    keywords = re.findall(r'"([a-z]+)"', lexer.split("kKeywords[] = {")[1].split("};")[0])
+    builtins = re.findall(r'X\(\w+, "([a-z_]+)"', open(f"{root}/src/builtins/builtins.h").read())
+    assert len(keywords) == 19 and len(builtins) > 30, (keywords, builtins)
+    wanted = set(keywords) | set(builtins) | {"null"}
+    failures = 0
+    for path, words_of in (("editors/vim/syntax/quillo.vim", words_of_vim),
+                           ("editors/vscode/syntaxes/quillo.tmLanguage.json", words_of_textmate)):
+        missing = sorted(wanted - words_of(open(f"{root}/{path}").read()))
+        if missing:
+            print(f"FAIL {path} does not highlight: {', '.join(missing)}")
+            failures += 1
+    print("ok" if failures == 0 else f"{failures} editor file(s) incomplete")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
