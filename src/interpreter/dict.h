@@ -70,4 +70,18 @@ class DictMap {
     std::uint64_t seed_;
 };
 
+namespace detail {
+
+struct DictObject final : HeapObject {
+    explicit DictObject(DictMap m) : map(std::move(m)) {}
+    HeapObject* clone() const override { return new DictObject(map); }
+    DictMap map;
+};
+
+} // namespace detail
+
+QUILLO_INLINE const DictMap& Value::entries() const {
+    return static_cast<const detail::DictObject*>(payload_.object)->map;
+}
+
 } // namespace quillo

@@ -14,24 +14,6 @@ namespace detail {
 
 namespace {
 
-struct StringObject final : HeapObject {
-    explicit StringObject(std::string t) : text(std::move(t)) {}
-    HeapObject* clone() const override { return new StringObject(text); }
-    std::string text;
-};
-
-struct ArrayObject final : HeapObject {
-    explicit ArrayObject(std::vector<Value> i) : items(std::move(i)) {}
-    HeapObject* clone() const override { return new ArrayObject(items); }
-    std::vector<Value> items;
-};
-
-struct DictObject final : HeapObject {
-    explicit DictObject(DictMap m) : map(std::move(m)) {}
-    HeapObject* clone() const override { return new DictObject(map); }
-    DictMap map;
-};
-
 struct RectObject final : HeapObject {
     explicit RectObject(Value::RectData d) : data(d) {}
     HeapObject* clone() const override { return new RectObject(data); }
@@ -132,18 +114,6 @@ void Value::make_unshared() {
     detail::HeapObject* copy = payload_.object->clone();
     release();
     payload_.object = copy;
-}
-
-const std::string& Value::text() const {
-    return static_cast<const StringObject*>(payload_.object)->text;
-}
-
-const std::vector<Value>& Value::items() const {
-    return static_cast<const ArrayObject*>(payload_.object)->items;
-}
-
-const DictMap& Value::entries() const {
-    return static_cast<const DictObject*>(payload_.object)->map;
 }
 
 const std::shared_ptr<const FunctionCode>& Value::code() const {

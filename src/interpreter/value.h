@@ -153,6 +153,14 @@ class Value {
         if (is_heap()) release();
     }
 
+    // Moves `from` into `to`, which must hold null or an inline kind
+    // (nothing to release): two words copied, `from` left null. For
+    // storage that keeps unused slots null.
+    QUILLO_INLINE static void relocate(Value& to, Value& from) noexcept {
+        to.copy_bits(from);
+        from.head_ = Null;
+    }
+
     void swap(Value& other) noexcept {
         Value tmp(std::move(other));
         other.copy_bits(*this);
@@ -170,7 +178,8 @@ class Value {
     bool as_boolean() const { return payload_.boolean; }
     const std::string& text() const;
     const std::vector<Value>& items() const;
-    const DictMap& entries() const;
+    // Defined in dict.h, where a dict's payload is.
+    inline const DictMap& entries() const;
     // A function's source (parameter names and body) and its compiled form.
     const std::shared_ptr<const FunctionCode>& code() const;
     const CompiledFunction& compiled() const {
@@ -235,6 +244,32 @@ class Value {
 };
 
 static_assert(sizeof(Value) == 16, "a Value is two machine words");
+
+namespace detail {
+
+// The payloads read on every step of a running program; their accessors
+// are inline. (A dict's payload is in dict.h.)
+struct StringObject final : HeapObject {
+    explicit StringObject(std::string t) : text(std::move(t)) {}
+    HeapObject* clone() const override { return new StringObject(text); }
+    std::string text;
+};
+
+struct ArrayObject final : HeapObject {
+    explicit ArrayObject(std::vector<Value> i) : items(std::move(i)) {}
+    HeapObject* clone() const override { return new ArrayObject(items); }
+    std::vector<Value> items;
+};
+
+} // namespace detail
+
+QUILLO_INLINE const std::string& Value::text() const {
+    return static_cast<const detail::StringObject*>(payload_.object)->text;
+}
+
+QUILLO_INLINE const std::vector<Value>& Value::items() const {
+    return static_cast<const detail::ArrayObject*>(payload_.object)->items;
+}
 
 // Appends an item to an array value: in place when no other value shares
 // the array, otherwise to one copy made with room for the item (so the
