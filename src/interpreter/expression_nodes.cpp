@@ -37,13 +37,7 @@ struct NegateNode final : ExprNode {
     explicit NegateNode(ExprPtr o) : operand(std::move(o)) {}
     Value eval(Interpreter& in) const override {
         if (in.check_stop()) return Value();
-        const Value v = operand->eval(in);
-        // Wraps: the negation of the smallest integer is itself.
-        if (v.is(Value::Number))
-            return Value::number(
-                static_cast<std::int64_t>(0 - static_cast<std::uint64_t>(v.as_number())));
-        if (v.is(Value::Float)) return Value::floating(-v.as_float());
-        return Value();
+        return negate(operand->eval(in));
     }
     ExprPtr operand;
 };

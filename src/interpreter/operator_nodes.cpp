@@ -74,16 +74,19 @@ Operand compile_operand(const Expr& expr) {
         return LiteralOperand{Value::string(e->text.text())};
     if (const auto* e = std::get_if<Expr::Boolean>(&expr.node))
         return LiteralOperand{Value::boolean(e->value)};
+    // A negated number literal (`-1`, `-0.5`) is a literal too: negation
+    // has no effect but its value, which is computed here once as the
+    // negation would compute it.
+    if (const auto* e = std::get_if<Expr::Unary>(&expr.node); e && e->op.kind == TokenKind::Minus) {
+        if (const auto* n = std::get_if<Expr::Number>(&e->operand->node))
+            return LiteralOperand{negate(Value::number(n->value))};
+        if (const auto* f = std::get_if<Expr::Float>(&e->operand->node))
+            return LiteralOperand{negate(Value::floating(f->value))};
+    }
     return NodeOperand{compile_expr(expr)};
 }
 
-Value index_value(const Value& object, const Value& key) {
-    if (object.is(Value::Array) && key.is(Value::Number)) {
-        // Compared as unsigned: every negative index is out of range.
-        const auto i = static_cast<std::uint64_t>(key.as_number());
-        const std::vector<Value>& items = object.items();
-        return i < items.size() ? items[i] : Value();
-    }
+Value dict_entry(const Value& object, const Value& key) {
     if (object.is(Value::Dict) && key.is(Value::String)) {
         const Value* found = object.entries().find(std::string_view(key.text()));
         return found != nullptr ? *found : Value();

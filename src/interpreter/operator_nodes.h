@@ -74,6 +74,13 @@ struct NodeOperand {
 
 using Operand = std::variant<NameOperand, LiteralOperand, NodeOperand>;
 
+// The value of an operand whose shape is known only at run time.
+QUILLO_INLINE Value operand_value(Interpreter& in, const Operand& operand) {
+    if (const auto* name = std::get_if<NameOperand>(&operand)) return name->get(in);
+    if (const auto* literal = std::get_if<LiteralOperand>(&operand)) return literal->value;
+    return std::get<NodeOperand>(operand).get(in);
+}
+
 // Gets two operands, left first, and applies f to them. A name on the left
 // whose right operand is a node is copied before that node runs, since the
 // node may change the variable (a call can) or move where it is kept.
@@ -121,9 +128,21 @@ template <TokenKind Op, typename L, typename R> struct BinaryOperand {
 // The shape an expression takes as an operand, compiled.
 Operand compile_operand(const Expr& expr);
 
+// The entry of a dict under a text; null for anything but a dict and a
+// text, and for a missing key.
+Value dict_entry(const Value& object, const Value& key);
+
 // The element of an array at a number, or the entry of a dict under a text;
 // null for anything else (an index out of range, a missing key).
-Value index_value(const Value& object, const Value& key);
+QUILLO_INLINE Value index_value(const Value& object, const Value& key) {
+    if (object.is(Value::Array) && key.is(Value::Number)) {
+        // Compared as unsigned: every negative index is out of range.
+        const auto i = static_cast<std::uint64_t>(key.as_number());
+        const std::vector<Value>& items = object.items();
+        return i < items.size() ? items[i] : Value();
+    }
+    return dict_entry(object, key);
+}
 
 // Indexing (`xs[i]`, `d["k"]`) as an operand shape: the object and the
 // index are taken as an operator's operands are (take_both).

@@ -1,6 +1,8 @@
 // The code nodes of statements, and the compilation of statements, blocks
 // and function bodies into them. In-place updates have nodes of their own
 // (update_nodes.h).
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -156,9 +158,11 @@ struct ForRangeNode final : StmtNode {
     CodeBlock body;
 };
 
-// A literal pattern is kept as a ready value and compared in place; when
-// every pattern is a literal or the wildcard and the subject is a name,
-// nothing runs before an arm is chosen, so the subject is read in place too.
+// A literal pattern is kept as a ready value and compared in place. When
+// every pattern is a literal or the wildcard, nothing runs before an arm is
+// chosen: a subject that is a name is read in place, and when the literals
+// are integers close together the arm is found by the subject's value in a
+// table instead of by trying the arms in turn.
 struct MatchNode final : StmtNode {
     struct Arm {
         enum class Kind : std::uint8_t { Wildcard, Literal, Expression } kind;
@@ -166,11 +170,15 @@ struct MatchNode final : StmtNode {
         ExprPtr pattern; // Kind::Expression
         CodeBlock body;
     };
+    // The widest range of integers a table covers.
+    static constexpr std::int64_t kMaxTableSpan = 1024;
+
     void exec(Interpreter& in) const override {
         if (in.check_stop()) return;
-        if (subject_name) {
-            const Arm* arm = literal_arm(in.environment().get(*subject_name));
-            if (arm != nullptr) in.execute_block(arm->body);
+        if (all_literal) {
+            const Arm* arm = subject_name ? literal_arm(in.environment().get(*subject_name))
+                                          : literal_arm(subject->eval(in));
+            if (arm != nullptr && !in.stopped()) in.execute_block(arm->body);
             return;
         }
         const Value value = subject->eval(in);
@@ -189,6 +197,13 @@ struct MatchNode final : StmtNode {
     // The first arm a value matches when every pattern is a literal or the
     // wildcard.
     const Arm* literal_arm(const Value& value) const {
+        if (!table.empty()) {
+            if (!value.is(Value::Number)) return fallback;
+            const auto offset = static_cast<std::uint64_t>(value.as_number()) -
+                                static_cast<std::uint64_t>(table_low);
+            if (offset >= table.size() || table[offset] < 0) return fallback;
+            return &arms[static_cast<std::size_t>(table[offset])];
+        }
         for (const Arm& arm : arms) {
             if (arm.kind == Arm::Kind::Wildcard || literal_matches(value, arm.literal)) return &arm;
         }
@@ -199,9 +214,38 @@ struct MatchNode final : StmtNode {
             return value.is(Value::Number) && value.as_number() == literal.as_number();
         return values_match(value, literal);
     }
+    // Fills the table when every pattern is an integer literal or the
+    // wildcard and the integers span at most kMaxTableSpan. An integer takes
+    // the first arm written for it; arms after the first wildcard can never
+    // be chosen, and that wildcard (or nothing) is what every other value
+    // gets.
+    void build_table() {
+        std::int64_t low = INT64_MAX;
+        std::int64_t high = INT64_MIN;
+        std::size_t reachable = 0;
+        for (const Arm& arm : arms) {
+            if (arm.kind == Arm::Kind::Wildcard) break;
+            if (!arm.literal.is(Value::Number)) return;
+            low = std::min(low, arm.literal.as_number());
+            high = std::max(high, arm.literal.as_number());
+            ++reachable;
+        }
+        if (reachable < 2 || high - low >= kMaxTableSpan || high - low < 0) return;
+        table.assign(static_cast<std::size_t>(high - low) + 1, -1);
+        table_low = low;
+        for (std::size_t i = 0; i < reachable; ++i) {
+            auto& entry = table[static_cast<std::size_t>(arms[i].literal.as_number() - low)];
+            if (entry < 0) entry = static_cast<std::int16_t>(i);
+        }
+        if (reachable < arms.size()) fallback = &arms[reachable];
+    }
     ExprPtr subject;
     std::optional<std::uint32_t> subject_name; // set when the subject is read in place
     std::vector<Arm> arms;
+    bool all_literal = false;
+    std::vector<std::int16_t> table;
+    std::int64_t table_low = 0;
+    const Arm* fallback = nullptr;
 };
 
 // Nothing raises an error that a handler could catch: the body runs, the
@@ -321,9 +365,11 @@ StmtPtr compile_stmt(const Stmt& stmt) {
                     compiled.body = compile_block(arm.body);
                     node->arms.push_back(std::move(compiled));
                 }
-                if (const auto* name = std::get_if<Expr::Identifier>(&s.subject.node);
-                    name != nullptr && all_literal) {
-                    node->subject_name = name->name.id();
+                node->all_literal = all_literal;
+                if (all_literal) {
+                    if (const auto* name = std::get_if<Expr::Identifier>(&s.subject.node))
+                        node->subject_name = name->name.id();
+                    if (node->arms.size() < INT16_MAX) node->build_table();
                 }
                 return node;
             } else if constexpr (std::is_same_v<T, Stmt::TryCatch>) {
