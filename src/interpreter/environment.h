@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "interpreter/value.h"
@@ -84,39 +85,43 @@ class Environment {
     void declare_global(Symbol name);
     bool is_declared_global(Symbol name) const;
 
-    // Binds a parameter of the call just opened (push_scope) to an argument
-    // value, which is moved from: the ordinary assignment rule, for the
-    // common case of a name the call has not bound yet.
-    QUILLO_INLINE void bind_parameter(std::uint32_t id, Value& value) {
-        if (id < count_) [[likely]] {
-            NameState& s = cells_[id];
-            if (!s.declared_global && s.depth != depth_) [[likely]] {
-                bind(id, s, std::move(value));
-                return;
+    // Binds the parameters of the call just opened (push_scope) to argument
+    // values, which are moved from, in order: the ordinary assignment rule,
+    // with the room for the bindings they hide made once.
+    QUILLO_INLINE void bind_parameters(const std::uint32_t* ids, std::size_t count, Value* args) {
+        if (saved_capacity_ - saved_count_ < count) [[unlikely]]
+            grow_saved(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t id = ids[i];
+            if (id < count_) [[likely]] {
+                NameState& s = cells_[id];
+                if (!s.declared_global && s.depth != depth_) [[likely]] {
+                    bind_in_room(id, s, args[i]);
+                    continue;
+                }
             }
+            set(id, std::move(args[i]));
         }
-        set(id, std::move(value));
     }
 
     // Opens the local scope of one call, returning what closing it needs.
     std::size_t push_scope() {
         ++depth_;
-        return saved_.size();
+        return saved_count_;
     }
     // Closes the innermost scope, which push_scope returned `base` for:
     // every binding the call made is dropped and the one it hid restored.
     void pop_scope(std::size_t base) {
         --depth_;
-        while (saved_.size() > base) {
-            Saved& saved = saved_.back();
+        while (saved_count_ > base) {
+            Saved& saved = saved_[--saved_count_];
             NameState& s = cells_[saved.name];
-            // Moved out first, so the storage is consistent while the
-            // dropped value is released.
+            // The binding is taken out first, so the storage is consistent
+            // while the dropped value is released.
             Value dropped = std::move(s.value);
-            s.value = std::move(saved.value);
+            Value::relocate(s.value, saved.value);
             s.depth = saved.depth;
-            if (saved.depth == 0) s.global_saved = kNone;
-            saved_.pop_back();
+            s.global_saved = saved.global_saved;
         }
     }
 
@@ -134,13 +139,15 @@ class Environment {
         std::uint32_t global_saved = kNone;
         bool declared_global = false;
     };
-    // A binding hidden by a call's own.
-    struct Saved {
-        Saved(Value&& v, std::uint32_t n, std::uint32_t d) noexcept
-            : value(std::move(v)), name(n), depth(d) {}
+    // A binding hidden by a call's own, with what its name's cell said
+    // about it. Entries not in use hold null, so values move in and out bit
+    // for bit (Value::relocate) and pushing and popping cost no ownership
+    // bookkeeping. Thirty-two bytes, so that indexing is a shift.
+    struct alignas(32) Saved {
         Value value;
-        std::uint32_t name;  // symbol id
-        std::uint32_t depth; // the call depth that made it; 0: the global
+        std::uint32_t name;         // symbol id
+        std::uint32_t depth;        // the call depth that made it; 0: the global
+        std::uint32_t global_saved; // the cell's global_saved while it was bound
     };
 
     // Where the name's global lives: its cell, or the saved binding a
@@ -151,11 +158,29 @@ class Environment {
 
     // Makes a binding of the current call, saving the one it hides.
     QUILLO_INLINE void bind(std::uint32_t id, NameState& s, Value&& value) {
-        if (s.depth == 0) s.global_saved = static_cast<std::uint32_t>(saved_.size());
-        saved_.emplace_back(std::move(s.value), id, s.depth);
-        s.value = std::move(value);
+        if (saved_count_ == saved_capacity_) [[unlikely]]
+            grow_saved(1);
+        bind_in_room(id, s, value);
+    }
+
+    // The same where the room for one more saved binding exists. A global
+    // that a local hides is found through global_saved; restoring the
+    // saved binding restores that too.
+    QUILLO_INLINE void bind_in_room(std::uint32_t id, NameState& s, Value& value) {
+        Saved& saved = saved_[saved_count_];
+        saved.global_saved = s.global_saved;
+        if (s.depth == 0) s.global_saved = saved_count_;
+        ++saved_count_;
+        Value::relocate(saved.value, s.value);
+        saved.name = id;
+        saved.depth = s.depth;
+        Value::relocate(s.value, value);
         s.depth = depth_;
     }
+
+    // Makes room for at least `more` saved bindings beyond those in use,
+    // moving them bit for bit.
+    void grow_saved(std::size_t more);
 
     void grow(std::uint32_t id) {
         names_.resize(static_cast<std::size_t>(id) + 1 + id / 2);
@@ -168,7 +193,12 @@ class Environment {
     // and one load.
     NameState* cells_ = nullptr;
     std::uint32_t count_ = 0;
-    std::vector<Saved> saved_;
+    // The saved bindings, innermost last: saved_count_ entries in use out
+    // of saved_capacity_.
+    std::unique_ptr<Saved[]> saved_storage_;
+    Saved* saved_ = nullptr;
+    std::uint32_t saved_count_ = 0;
+    std::uint32_t saved_capacity_ = 0;
     std::uint32_t depth_ = 0; // the number of active calls
     Value null_;
 };

@@ -1,7 +1,6 @@
 // The code nodes of expressions (other than the binary operators, see
 // operator_nodes.cpp), and the compilation of an expression into them.
 #include <array>
-#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -68,37 +67,19 @@ struct BuiltinCallNode final : ExprNode {
 
 // A call of a name that is no built-in: the variable of that name must hold
 // a function; otherwise the call is null and no argument is evaluated.
-// Calls with up to kInlineArguments arguments (nearly all) keep their
-// argument values on the native stack: a call allocates nothing.
+// Arguments keep their operand shapes (a name is copied from where the
+// variable is kept, a literal from the node), and calls with up to
+// kInlineArguments arguments (nearly all) keep their values on the native
+// stack: a call allocates nothing.
 constexpr std::size_t kInlineArguments = 4;
 
 template <std::size_t N> struct FixedArgs {
-    std::array<ExprPtr, N> nodes;
+    std::array<Operand, N> operands;
     static constexpr std::size_t count() { return N; }
 };
 struct ManyArgs {
-    std::vector<ExprPtr> nodes;
-    std::size_t count() const { return nodes.size(); }
-};
-
-// Room for N argument values, each made in place as its argument is
-// evaluated; only the values made are destroyed (an allocation failure can
-// leave the room part full).
-template <std::size_t N> class ArgumentValues {
-  public:
-    ArgumentValues() = default;
-    ArgumentValues(const ArgumentValues&) = delete;
-    ArgumentValues& operator=(const ArgumentValues&) = delete;
-    ~ArgumentValues() {
-        for (std::size_t i = 0; i < made_; ++i)
-            data()[i].~Value();
-    }
-    void push(Value&& v) { new (storage_ + made_++ * sizeof(Value)) Value(std::move(v)); }
-    Value* data() { return std::launder(reinterpret_cast<Value*>(storage_)); }
-
-  private:
-    alignas(Value) unsigned char storage_[(N == 0 ? 1 : N) * sizeof(Value)];
-    std::size_t made_ = 0;
+    std::vector<Operand> operands;
+    std::size_t count() const { return operands.size(); }
 };
 
 template <typename Args> struct UserCallNode final : ExprNode {
@@ -114,36 +95,42 @@ template <typename Args> struct UserCallNode final : ExprNode {
         if constexpr (std::is_same_v<Args, ManyArgs>) {
             std::vector<Value> values;
             values.reserve(args.count());
-            for (const ExprPtr& arg : args.nodes)
-                values.push_back(arg->eval(in));
+            for (const Operand& arg : args.operands)
+                values.push_back(operand_value(in, arg));
             return in.call_function(function, values.data(), values.size());
         } else {
-            ArgumentValues<Args::count()> values;
+            Value values[Args::count() == 0 ? 1 : Args::count()];
             for (std::size_t i = 0; i < Args::count(); ++i)
-                values.push(args.nodes[i]->eval(in));
-            return in.call_function(function, values.data(), Args::count());
+                values[i] = operand_value(in, args.operands[i]);
+            return in.call_function(function, values, Args::count());
         }
     }
     std::uint32_t name;
     Args args;
 };
 
-template <std::size_t N> ExprPtr make_fixed_call(Symbol name, std::vector<ExprPtr> args) {
+template <std::size_t N> ExprPtr make_fixed_call(Symbol name, const std::vector<Expr>& args) {
     FixedArgs<N> fixed;
     for (std::size_t i = 0; i < N; ++i)
-        fixed.nodes[i] = std::move(args[i]);
+        fixed.operands[i] = compile_operand(args[i]);
     return std::make_unique<UserCallNode<FixedArgs<N>>>(name, std::move(fixed));
 }
 
-ExprPtr make_user_call(Symbol name, std::vector<ExprPtr> args) {
+ExprPtr make_user_call(Symbol name, const std::vector<Expr>& args) {
     static_assert(kInlineArguments == 4);
     switch (args.size()) {
-    case 0: return make_fixed_call<0>(name, std::move(args));
-    case 1: return make_fixed_call<1>(name, std::move(args));
-    case 2: return make_fixed_call<2>(name, std::move(args));
-    case 3: return make_fixed_call<3>(name, std::move(args));
-    case 4: return make_fixed_call<4>(name, std::move(args));
-    default: return std::make_unique<UserCallNode<ManyArgs>>(name, ManyArgs{std::move(args)});
+    case 0: return make_fixed_call<0>(name, args);
+    case 1: return make_fixed_call<1>(name, args);
+    case 2: return make_fixed_call<2>(name, args);
+    case 3: return make_fixed_call<3>(name, args);
+    case 4: return make_fixed_call<4>(name, args);
+    default: {
+        ManyArgs many;
+        many.operands.reserve(args.size());
+        for (const Expr& arg : args)
+            many.operands.push_back(compile_operand(arg));
+        return std::make_unique<UserCallNode<ManyArgs>>(name, std::move(many));
+    }
     }
 }
 
@@ -268,7 +255,7 @@ ExprPtr compile_expr(const Expr& expr) {
                 if (builtin != Builtin::None) {
                     return std::make_unique<BuiltinCallNode>(builtin, compile_list(e.args));
                 }
-                return make_user_call(e.name, compile_list(e.args));
+                return make_user_call(e.name, e.args);
             } else if constexpr (std::is_same_v<T, Expr::Array>) {
                 return std::make_unique<ArrayNode>(compile_list(e.elements));
             } else if constexpr (std::is_same_v<T, Expr::Dict>) {

@@ -99,9 +99,7 @@ Value Interpreter::call_function(const Value& function, Value* args, std::size_t
         // Parameters are bound in order with the ordinary assignment rule;
         // surplus arguments are dropped, parameters without an argument
         // stay unbound.
-        const std::size_t bound = std::min(count, code.param_ids.size());
-        for (std::size_t i = 0; i < bound; ++i)
-            env_.bind_parameter(code.param_ids[i], args[i]);
+        env_.bind_parameters(code.param_ids.data(), std::min(count, code.param_ids.size()), args);
         execute_block(code.body);
         if (return_pending()) {
             result = std::move(return_value_);
