@@ -2,15 +2,20 @@
 // user function, and the names declared `global`.
 //
 // Reading a name finds the innermost local binding among all active calls,
-// else the global (dynamic scoping). The storage is shallow: every name
-// (by its symbol's dense id) has one cell holding its current binding, the
-// one a read sees, so a read is one load whatever the depth of calls. A
-// call that binds a name moves the binding it hides onto a stack of saved
-// bindings, and returning from the call moves back exactly what it saved.
-// Each cell records the call depth that made its binding (0: the global),
-// so a write in the current call replaces the cell's binding when this
-// call made it and otherwise saves and replaces it. No call allocates a
-// map, and a call costs only the names it binds.
+// else the global (dynamic scoping). Every name (by its symbol's dense id)
+// has one cell, which holds the name's global and points at the binding a
+// read sees: the global, or the innermost local. A read is therefore two
+// loads whatever the depth of calls (shallow binding).
+//
+// The locals of the active calls live in slots on one stack, innermost call
+// last. A call that binds a name takes the next slot for the value, keeps
+// in it where the name's cell pointed before, and points the cell at the
+// slot; returning from the call walks its slots back, pointing each cell
+// where it pointed before and dropping the values. A call costs only the
+// names it binds, and allocates nothing once the stack has grown to the
+// deepest recursion so far. Each cell records the call depth that made its
+// binding (0: the global), so a write in the current call replaces the
+// value when this call made the binding and otherwise makes a new one.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +30,8 @@ namespace quillo {
 class Environment {
   public:
     Environment() = default;
-    // The cells are found through a pointer into the environment's own
-    // storage, so an environment is never copied.
+    // Cells and slots point at each other, so an environment is never
+    // copied.
     Environment(const Environment&) = delete;
     Environment& operator=(const Environment&) = delete;
 
@@ -39,46 +44,55 @@ class Environment {
     // is active, otherwise into the current call's scope.
     void set_variable(Symbol name, Value value) { set(name.id(), std::move(value)); }
 
-    // The same by a symbol's id (see Symbol::id), as compiled code keeps
-    // names.
+    // The same by a symbol's id (see Symbol::id).
     QUILLO_INLINE const Value& get(std::uint32_t id) const {
-        return id < count_ ? cells_[id].value : null_;
+        return id < count_ ? *cells_[id].binding : null_;
     }
+
+    // Makes a cell for every id below `count`: compiled code reserves the
+    // names interned before it runs (all of its own), and then reads them
+    // with read().
+    void reserve_names(std::size_t count) {
+        if (count > count_) grow(static_cast<std::uint32_t>(count - 1));
+    }
+    // get() for an id below the count reserved: two loads, no comparison.
+    QUILLO_INLINE const Value& read(std::uint32_t id) const { return *cells_[id].binding; }
 
     QUILLO_INLINE void set(std::uint32_t id, const Value& value) { set(id, Value(value)); }
     QUILLO_INLINE void set(std::uint32_t id, Value&& value) {
-        if (id >= count_) grow(id);
-        NameState& s = cells_[id];
-        if (s.declared_global) [[unlikely]] {
-            global_slot(s) = std::move(value);
-        } else if (s.depth == depth_) {
+        if (id >= count_) [[unlikely]]
+            grow(id);
+        Cell& c = cells_[id];
+        if (c.declared_global) [[unlikely]] {
+            c.global = std::move(value);
+        } else if (c.depth == depth_) {
             // The binding this call made, or the global at top level (where
             // no local exists).
-            s.value = std::move(value);
+            *c.binding = std::move(value);
         } else {
-            bind(id, s, std::move(value));
+            bind(id, c, value);
         }
     }
 
-    // The slot that set(id, ...) would overwrite, if it exists already (the
-    // global, or a binding made by the current call); null when a write
-    // would make a new binding.
+    // The value that set(id, ...) would overwrite, if it exists already
+    // (the global, or a binding made by the current call); null when a
+    // write would make a new binding.
     Value* assignable(std::uint32_t id) {
         if (id >= count_) return nullptr;
-        NameState& s = cells_[id];
-        if (s.declared_global) return &global_slot(s);
-        return s.depth == depth_ ? &s.value : nullptr;
+        Cell& c = cells_[id];
+        if (c.declared_global) return &c.global;
+        return c.depth == depth_ ? c.binding : nullptr;
     }
 
-    // The slot that a read sees, when it is also the one a write would
+    // The value that a read sees, when it is also the one a write would
     // overwrite (so that an update can change the variable in place); null
     // otherwise.
     QUILLO_INLINE Value* own_slot(std::uint32_t id) {
         if (id >= count_) return nullptr;
-        NameState& s = cells_[id];
-        if (s.declared_global) [[unlikely]]
-            return s.global_saved == kNone ? &s.value : nullptr;
-        return s.depth == depth_ ? &s.value : nullptr;
+        Cell& c = cells_[id];
+        if (c.declared_global) [[unlikely]]
+            return c.binding == &c.global ? &c.global : nullptr;
+        return c.depth == depth_ ? c.binding : nullptr;
     }
 
     // Adds the name to the set of global names (it never leaves it).
@@ -87,16 +101,16 @@ class Environment {
 
     // Binds the parameters of the call just opened (push_scope) to argument
     // values, which are moved from, in order: the ordinary assignment rule,
-    // with the room for the bindings they hide made once.
+    // with the room for the slots made once.
     QUILLO_INLINE void bind_parameters(const std::uint32_t* ids, std::size_t count, Value* args) {
-        if (saved_capacity_ - saved_count_ < count) [[unlikely]]
-            grow_saved(count);
+        if (static_cast<std::size_t>(chunk_end_ - top_) < count) [[unlikely]]
+            next_chunk(count);
         for (std::size_t i = 0; i < count; ++i) {
             const std::uint32_t id = ids[i];
             if (id < count_) [[likely]] {
-                NameState& s = cells_[id];
-                if (!s.declared_global && s.depth != depth_) [[likely]] {
-                    bind_in_room(id, s, args[i]);
+                Cell& c = cells_[id];
+                if (!c.declared_global && c.depth != depth_) [[likely]] {
+                    bind_in_room(id, c, args[i]);
                     continue;
                 }
             }
@@ -107,99 +121,102 @@ class Environment {
     // Opens the local scope of one call, returning what closing it needs.
     std::size_t push_scope() {
         ++depth_;
-        return saved_count_;
+        return slot_count_;
     }
     // Closes the innermost scope, which push_scope returned `base` for:
     // every binding the call made is dropped and the one it hid restored.
     void pop_scope(std::size_t base) {
         --depth_;
-        while (saved_count_ > base) {
-            Saved& saved = saved_[--saved_count_];
-            NameState& s = cells_[saved.name];
-            // The binding is taken out first, so the storage is consistent
-            // while the dropped value is released.
+        // The top is kept in locals: releasing a value runs no code that
+        // could look at the environment.
+        Slot* top = top_;
+        std::size_t count = slot_count_;
+        while (count > base) {
+            if (top == chunk_begin_) {
+                previous_chunk();
+                top = top_;
+            }
+            Slot& s = *--top;
+            --count;
+            Cell& c = cells_[s.name];
+            c.binding = s.hidden;
+            c.depth = s.hidden_depth;
             Value dropped = std::move(s.value);
-            Value::relocate(s.value, saved.value);
-            s.depth = saved.depth;
-            s.global_saved = saved.global_saved;
         }
+        top_ = top;
+        slot_count_ = count;
     }
 
     // The number of active calls (0 at top level).
     std::size_t depth() const { return depth_; }
 
   private:
-    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
-
     // Thirty-two bytes, so that indexing by id is a shift.
-    struct alignas(32) NameState {
-        Value value;             // the current binding
-        std::uint32_t depth = 0; // the call depth that made it; 0: the global
-        // While a local hides the global: where the global is saved.
-        std::uint32_t global_saved = kNone;
+    struct alignas(32) Cell {
+        Value* binding = nullptr; // the value a read sees (set when made)
+        std::uint32_t depth = 0;  // the call depth that made it; 0: the global
         bool declared_global = false;
+        Value global;
     };
-    // A binding hidden by a call's own, with what its name's cell said
-    // about it. Entries not in use hold null, so values move in and out bit
-    // for bit (Value::relocate) and pushing and popping cost no ownership
-    // bookkeeping. Thirty-two bytes, so that indexing is a shift.
-    struct alignas(32) Saved {
+    // A call's binding of a name, with what the name's cell said before.
+    // Slots not in use hold null.
+    struct alignas(32) Slot {
         Value value;
+        Value* hidden;              // the binding this one hides
         std::uint32_t name;         // symbol id
-        std::uint32_t depth;        // the call depth that made it; 0: the global
-        std::uint32_t global_saved; // the cell's global_saved while it was bound
+        std::uint32_t hidden_depth; // the call depth that made it
     };
+    // Slots come in chunks that never move, since cells point into them.
+    static constexpr std::size_t kChunkSlots = 1024;
 
-    // Where the name's global lives: its cell, or the saved binding a
-    // local hides it in.
-    Value& global_slot(NameState& s) {
-        return s.global_saved == kNone ? s.value : saved_[s.global_saved].value;
+    // Makes a binding of the current call in a new slot.
+    QUILLO_INLINE void bind(std::uint32_t id, Cell& c, Value& value) {
+        if (top_ == chunk_end_) [[unlikely]]
+            next_chunk(1);
+        bind_in_room(id, c, value);
     }
 
-    // Makes a binding of the current call, saving the one it hides.
-    QUILLO_INLINE void bind(std::uint32_t id, NameState& s, Value&& value) {
-        if (saved_count_ == saved_capacity_) [[unlikely]]
-            grow_saved(1);
-        bind_in_room(id, s, value);
-    }
-
-    // The same where the room for one more saved binding exists. A global
-    // that a local hides is found through global_saved; restoring the
-    // saved binding restores that too.
-    QUILLO_INLINE void bind_in_room(std::uint32_t id, NameState& s, Value& value) {
-        Saved& saved = saved_[saved_count_];
-        saved.global_saved = s.global_saved;
-        if (s.depth == 0) s.global_saved = saved_count_;
-        ++saved_count_;
-        Value::relocate(saved.value, s.value);
-        saved.name = id;
-        saved.depth = s.depth;
+    // The same where the current chunk has room for the slot.
+    QUILLO_INLINE void bind_in_room(std::uint32_t id, Cell& c, Value& value) {
+        Slot& s = *top_++;
+        ++slot_count_;
         Value::relocate(s.value, value);
-        s.depth = depth_;
+        s.hidden = c.binding;
+        s.name = id;
+        s.hidden_depth = c.depth;
+        c.binding = &s.value;
+        c.depth = depth_;
     }
 
-    // Makes room for at least `more` saved bindings beyond those in use,
-    // moving them bit for bit.
-    void grow_saved(std::size_t more);
+    // Moves the top of the stack to the start of the next chunk, made (or
+    // made anew) with room for at least `room` slots; the current chunk
+    // remembers where its slots end.
+    void next_chunk(std::size_t room);
+    // Moves the top of the stack to the end of the previous chunk.
+    void previous_chunk();
+    // Makes a cell for every id up to `id`, keeping every binding.
+    void grow(std::uint32_t id);
 
-    void grow(std::uint32_t id) {
-        names_.resize(static_cast<std::size_t>(id) + 1 + id / 2);
-        cells_ = names_.data();
-        count_ = static_cast<std::uint32_t>(names_.size());
-    }
-
-    std::vector<NameState> names_;
-    // names_'s storage and length, kept at hand: a read is then one compare
-    // and one load.
-    NameState* cells_ = nullptr;
+    std::vector<Cell> names_;
+    // names_'s storage and length, kept at hand.
+    Cell* cells_ = nullptr;
     std::uint32_t count_ = 0;
-    // The saved bindings, innermost last: saved_count_ entries in use out
-    // of saved_capacity_.
-    std::unique_ptr<Saved[]> saved_storage_;
-    Saved* saved_ = nullptr;
-    std::uint32_t saved_count_ = 0;
-    std::uint32_t saved_capacity_ = 0;
     std::uint32_t depth_ = 0; // the number of active calls
+
+    struct Chunk {
+        std::unique_ptr<Slot[]> slots;
+        std::size_t size = 0;
+        Slot* used_end = nullptr; // where its slots end, once left for the next
+    };
+    // The slot stack: chunks_[chunk_index_] is the chunk holding the top,
+    // which lies in [chunk_begin_, chunk_end_]. No chunk exists until the
+    // first binding of a call.
+    std::vector<Chunk> chunks_;
+    std::size_t chunk_index_ = 0;
+    Slot* chunk_begin_ = nullptr;
+    Slot* chunk_end_ = nullptr;
+    Slot* top_ = nullptr;
+    std::size_t slot_count_ = 0; // slots in use
     Value null_;
 };
 

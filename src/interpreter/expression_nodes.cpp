@@ -27,8 +27,8 @@ struct ConstNode final : ExprNode {
 // indexes by.
 struct VariableNode final : ExprNode {
     explicit VariableNode(Symbol n) : name(n.id()) {}
-    Value eval(Interpreter& in) const override { return in.environment().get(name); }
-    bool test(Interpreter& in) const override { return is_truthy(in.environment().get(name)); }
+    Value eval(Interpreter& in) const override { return in.environment().read(name); }
+    bool test(Interpreter& in) const override { return is_truthy(in.environment().read(name)); }
     std::uint32_t name;
 };
 
@@ -85,7 +85,7 @@ struct ManyArgs {
 template <typename Args> struct UserCallNode final : ExprNode {
     UserCallNode(Symbol n, Args a) : name(n.id()), args(std::move(a)) {}
     Value eval(Interpreter& in) const override {
-        const Value& held = in.environment().get(name);
+        const Value& held = in.environment().read(name);
         if (!held.is(Value::Function)) return Value();
         // The call runs its own copy of the function, so redefining the
         // name while it runs does not change the running body.
@@ -97,12 +97,12 @@ template <typename Args> struct UserCallNode final : ExprNode {
             values.reserve(args.count());
             for (const Operand& arg : args.operands)
                 values.push_back(operand_value(in, arg));
-            return in.call_function(function, values.data(), values.size());
+            return in.call_compiled(function, values.data(), values.size());
         } else {
             Value values[Args::count() == 0 ? 1 : Args::count()];
             for (std::size_t i = 0; i < Args::count(); ++i)
                 values[i] = operand_value(in, args.operands[i]);
-            return in.call_function(function, values, Args::count());
+            return in.call_compiled(function, values, Args::count());
         }
     }
     std::uint32_t name;

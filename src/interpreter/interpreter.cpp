@@ -35,6 +35,7 @@ Value Interpreter::type_name_value(Value::Kind kind) {
 
 void Interpreter::run(const Program& program) {
     const CodeBlock code = compile_block(program.statements);
+    reserve_names();
     // The hoisting pass: every top-level `let` and `def`, in order, and
     // nothing else.
     for (const StmtPtr& stmt : code) {
@@ -58,11 +59,24 @@ void Interpreter::run(const Program& program) {
 }
 
 void Interpreter::execute(const Stmt& stmt) {
-    compile_stmt(stmt)->exec(*this);
+    const StmtPtr code = compile_stmt(stmt);
+    reserve_names();
+    code->exec(*this);
 }
 
 Value Interpreter::evaluate(const Expr& expr) {
-    return compile_expr(expr)->eval(*this);
+    const ExprPtr code = compile_expr(expr);
+    reserve_names();
+    return code->eval(*this);
+}
+
+void Interpreter::reserve_names() {
+    env_.reserve_names(Symbol::count());
+}
+
+Value Interpreter::call_function(const Value& function, Value* args, std::size_t count) {
+    reserve_names();
+    return call_compiled(function, args, count);
 }
 
 namespace {
@@ -89,7 +103,7 @@ bool Interpreter::budget_spent() {
     return true;
 }
 
-Value Interpreter::call_function(const Value& function, Value* args, std::size_t count) {
+Value Interpreter::call_compiled(const Value& function, Value* args, std::size_t count) {
     if (env_.depth() >= kMaxCallDepth) stop_run(kRecursionMessage);
     if (check_stop() || spend_step()) return Value();
     const CompiledFunction& code = function.compiled();

@@ -55,6 +55,8 @@ class Interpreter {
     // Calls a user function with argument values (which the call moves
     // from).
     Value call_function(const Value& function, Value* args, std::size_t count);
+    // The same from compiled code, whose names are reserved already.
+    Value call_compiled(const Value& function, Value* args, std::size_t count);
     // Calls a user function with no arguments.
     Value call_function(const Value& function) { return call_function(function, nullptr, 0); }
 
@@ -159,6 +161,10 @@ class Interpreter {
 
   private:
     bool budget_spent();
+    // Gives the environment a cell for every name interned so far, which
+    // includes every name of the code about to run (see
+    // Environment::read).
+    void reserve_names();
 
     Environment env_;
     Value return_value_;

@@ -54,7 +54,7 @@ QUILLO_INLINE bool binary_test(A&& left, B&& right) {
 struct NameOperand {
     static constexpr bool kNode = false;
     std::uint32_t id;
-    QUILLO_INLINE const Value& get(Interpreter& in) const { return in.environment().get(id); }
+    QUILLO_INLINE const Value& get(Interpreter& in) const { return in.environment().read(id); }
     QUILLO_INLINE bool test(Interpreter& in) const { return is_truthy(get(in)); }
 };
 

@@ -48,7 +48,7 @@ struct CompoundAssignNode final : StmtNode {
         : name(n.id()), op(o), value(std::move(v)) {}
     void exec(Interpreter& in) const override {
         // The old value is read before the operand is evaluated.
-        Value old = in.environment().get(name);
+        Value old = in.environment().read(name);
         Value operand = value->eval(in);
         if (in.stopped()) return;
         Value result;
@@ -176,7 +176,7 @@ struct MatchNode final : StmtNode {
     void exec(Interpreter& in) const override {
         if (in.check_stop()) return;
         if (all_literal) {
-            const Arm* arm = subject_name ? literal_arm(in.environment().get(*subject_name))
+            const Arm* arm = subject_name ? literal_arm(in.environment().read(*subject_name))
                                           : literal_arm(subject->eval(in));
             if (arm != nullptr && !in.stopped()) in.execute_block(arm->body);
             return;

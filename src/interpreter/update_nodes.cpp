@@ -50,7 +50,7 @@ template <TokenKind Op, typename R> struct UpdateNode final : StmtNode {
     // replace (an outer call's): the general rule, and an ordinary write.
     [[gnu::noinline]] void update(Interpreter& in, const Value& rhs) const {
         Environment& env = in.environment();
-        env.set(name, binary<Op>(env.get(name), rhs));
+        env.set(name, binary<Op>(env.read(name), rhs));
     }
     std::uint32_t name;
     R operand;
@@ -124,7 +124,7 @@ struct PushUpdateNode final : StmtNode {
     void exec(Interpreter& in) const override {
         if (in.check_stop()) return;
         Environment& env = in.environment();
-        if (!env.get(name).is(Value::Array)) {
+        if (!env.read(name).is(Value::Array)) {
             env.set(name, Value());
             return;
         }
@@ -134,7 +134,7 @@ struct PushUpdateNode final : StmtNode {
             push_item(*slot, std::move(v));
             return;
         }
-        const Value& array = env.get(name);
+        const Value& array = env.read(name);
         // The array was read from a binding that the assignment does not
         // write (an outer function's variable): the result is a new array
         // in this scope.

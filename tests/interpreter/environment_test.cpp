@@ -401,6 +401,26 @@ TEST(EnvironmentDeclaredGlobal, EnvironmentsAreIndependent) {
     EXPECT_EQ(read(b, x), kNull);
 }
 
+TEST(EnvironmentUndefined, NewNamesWhileCallsHideGlobalsKeepEveryBinding) {
+    // Making cells for new names moves every global; the locals of open
+    // calls, and the globals they hide, must come back as they were.
+    TestEnv env;
+    const Symbol x("env_moved_x");
+    env.set_variable(x, Value::string("global"));
+    env.push_scope();
+    env.set_variable(x, Value::number(1));
+    env.push_scope();
+    env.set_variable(x, Value::number(2));
+    for (int i = 0; i < 3000; ++i)
+        env.set_variable(Symbol("env_moved_filler_" + std::to_string(i)), Value::number(i));
+    EXPECT_EQ(read(env, x), 2);
+    env.pop_scope();
+    EXPECT_EQ(read(env, x), 1);
+    env.pop_scope();
+    ASSERT_TRUE(env.get_variable(x).is(Value::String));
+    EXPECT_EQ(env.get_variable(x).text(), "global");
+}
+
 // ---------------------------------------------------------------------------
 // Access by a name's id, and the slot an assignment would overwrite.
 
