@@ -8,7 +8,7 @@
 
 #include <unicode/ucasemap.h>
 
-#include "builtins/library.h"
+#include "builtins/builtins.h"
 #include "interpreter/interpreter.h"
 
 namespace quillo {
@@ -102,14 +102,14 @@ std::string to_lower_text(std::string_view text, std::size_t piece_bytes) {
     return map_text(&ucasemap_utf8ToLower, text, piece_bytes);
 }
 
-Value builtin_upper(Interpreter& in, ArgList args) {
-    const Value v = args[0]->eval(in);
+Value builtin_upper(Interpreter& in, const Arguments& args) {
+    const Value v = args.value(0);
     if (!v.is(Value::String)) return Value();
     return Value::string(to_upper_text(v.text()));
 }
 
-Value builtin_lower(Interpreter& in, ArgList args) {
-    const Value v = args[0]->eval(in);
+Value builtin_lower(Interpreter& in, const Arguments& args) {
+    const Value v = args.value(0);
     if (!v.is(Value::String)) return Value();
     return Value::string(to_lower_text(v.text()));
 }

@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "builtins/library.h"
+#include "builtins/builtins.h"
 #include "interpreter/dict.h"
 #include "interpreter/interpreter.h"
 
 namespace quillo {
 
-Value builtin_len(Interpreter& in, ArgList args) {
-    const Value v = args[0]->eval(in);
+Value builtin_len(Interpreter& in, const Arguments& args) {
+    const Value v = args.value(0);
     switch (v.kind()) {
     // A text's length is its number of UTF-8 bytes.
     case Value::String: return Value::number(static_cast<std::int64_t>(v.text().size()));
@@ -23,26 +23,26 @@ Value builtin_len(Interpreter& in, ArgList args) {
     }
 }
 
-Value builtin_push(Interpreter& in, ArgList args) {
-    Value array = args[0]->eval(in);
+Value builtin_push(Interpreter& in, const Arguments& args) {
+    Value array = args.value(0);
     // The value is evaluated only when there is an array to push onto.
     if (!array.is(Value::Array) || in.stopped()) return Value();
-    Value item = args[1]->eval(in);
+    Value item = args.value(1);
     if (in.stopped()) return Value();
     push_item(array, std::move(item));
     return array;
 }
 
-Value builtin_pop(Interpreter& in, ArgList args) {
-    Value array = args[0]->eval(in);
+Value builtin_pop(Interpreter& in, const Arguments& args) {
+    Value array = args.value(0);
     // Only the last element is read; the array itself is not changed.
     if (!array.is(Value::Array) || array.items().empty()) return Value();
     if (array.unshared()) return std::move(array.items_mut().back());
     return array.items().back();
 }
 
-Value builtin_reverse(Interpreter& in, ArgList args) {
-    Value array = args[0]->eval(in);
+Value builtin_reverse(Interpreter& in, const Arguments& args) {
+    Value array = args.value(0);
     if (!array.is(Value::Array)) return Value();
     if (array.unshared()) {
         std::vector<Value>& items = array.items_mut();

@@ -1,8 +1,9 @@
 // print and input.
 #include <string>
+#include <vector>
 
-#include "builtins/arguments.h"
-#include "builtins/library.h"
+#include "builtins/builtins.h"
+#include "builtins/display_text.h"
 #include "interpreter/console.h"
 #include "interpreter/display.h"
 #include "interpreter/interpreter.h"
@@ -11,16 +12,25 @@
 
 namespace quillo {
 
-Value builtin_print(Interpreter& in, ArgList args) {
-    // Every argument is evaluated before anything is written, so output
-    // that an argument's evaluation produces comes first.
-    const std::size_t count = in.push_arguments(args);
+Value builtin_print(Interpreter&, const Arguments& args) {
+    // Every argument is evaluated before anything is written (or displayed:
+    // displaying a deeply nested value can stop the run), so output that an
+    // argument's evaluation produces comes first.
+    constexpr std::size_t kInline = 4;
+    Value inline_values[kInline];
+    std::vector<Value> more;
+    Value* values = inline_values;
+    if (args.size() > kInline) {
+        more.resize(args.size());
+        values = more.data();
+    }
+    for (std::size_t i = 0; i < args.size(); ++i)
+        values[i] = args.value(i);
     std::string out;
-    for (const Value& v : in.top_arguments(count)) {
-        append_display(out, v);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        append_display(out, values[i]);
         out += '\n';
     }
-    in.drop_arguments(count);
     // A run stopped while the text was built writes nothing. Standard
     // output that cannot be written is not reported: a closed pipe ends the
     // process quietly (the default for a broken pipe, as for any filter),
@@ -29,8 +39,8 @@ Value builtin_print(Interpreter& in, ArgList args) {
     return Value();
 }
 
-Value builtin_input(Interpreter& in, ArgList args) {
-    const Value prompt = args[0]->eval(in);
+Value builtin_input(Interpreter& in, const Arguments& args) {
+    const Value prompt = args.value(0);
     if (in.stopped()) return Value();
     write_output(DisplayText(prompt).view());
     flush_output();

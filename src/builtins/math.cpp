@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "builtins/arguments.h"
-#include "builtins/library.h"
+#include "builtins/builtins.h"
+#include "builtins/display_text.h"
 #include "interpreter/interpreter.h"
 
 namespace quillo {
@@ -12,35 +12,35 @@ namespace quillo {
 namespace {
 
 // A float function of one argument read as a double.
-template <typename F> Value on_double(Interpreter& in, ArgList args, F f) {
+template <typename F> Value on_double(Interpreter&, const Arguments& args, F f) {
     double x = 0;
-    if (!as_double(args[0]->eval(in), x)) return Value();
+    if (!as_double(args.value(0), x)) return Value();
     return f(x);
 }
 
 } // namespace
 
-Value builtin_sqrt(Interpreter& in, ArgList args) {
+Value builtin_sqrt(Interpreter& in, const Arguments& args) {
     return on_double(in, args, [](double x) { return Value::floating(std::sqrt(x)); });
 }
 
 // floor, ceil and round pass even an integer through a double, and give an
 // integer (saturating, NaN giving 0).
-Value builtin_floor(Interpreter& in, ArgList args) {
+Value builtin_floor(Interpreter& in, const Arguments& args) {
     return on_double(in, args, [](double x) { return Value::number(to_integer(std::floor(x))); });
 }
 
-Value builtin_ceil(Interpreter& in, ArgList args) {
+Value builtin_ceil(Interpreter& in, const Arguments& args) {
     return on_double(in, args, [](double x) { return Value::number(to_integer(std::ceil(x))); });
 }
 
-Value builtin_round(Interpreter& in, ArgList args) {
+Value builtin_round(Interpreter& in, const Arguments& args) {
     // std::round takes halves away from zero: 2.5 gives 3, -2.5 gives -3.
     return on_double(in, args, [](double x) { return Value::number(to_integer(std::round(x))); });
 }
 
-Value builtin_abs(Interpreter& in, ArgList args) {
-    const Value v = args[0]->eval(in);
+Value builtin_abs(Interpreter&, const Arguments& args) {
+    const Value v = args.value(0);
     if (v.is(Value::Number)) {
         // Wraps: the smallest integer is its own absolute value.
         const auto n = static_cast<std::uint64_t>(v.as_number());
@@ -51,10 +51,10 @@ Value builtin_abs(Interpreter& in, ArgList args) {
     return Value();
 }
 
-Value builtin_pow(Interpreter& in, ArgList args) {
+Value builtin_pow(Interpreter&, const Arguments& args) {
     // Both arguments are evaluated before either is tested.
-    const Value a = args[0]->eval(in);
-    const Value b = args[1]->eval(in);
+    const Value a = args.value(0);
+    const Value b = args.value(1);
     double base = 0;
     double exponent = 0;
     if (!as_double(a, base) || !as_double(b, exponent)) return Value();
@@ -67,12 +67,12 @@ namespace {
 // skipped, and the numeric ones are folded from the left. With these
 // comparisons a NaN wins `min` only in the first position and `max` only
 // in the last.
-template <bool Max> Value extreme(Interpreter& in, ArgList args) {
+template <bool Max> Value extreme(Interpreter& in, const Arguments& args) {
     bool found = false;
     double r = 0;
-    for (const ExprPtr& arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
         double v = 0;
-        if (!as_double(arg->eval(in), v)) continue;
+        if (!as_double(args.value(i), v)) continue;
         if (!found) {
             r = v;
             found = true;
@@ -86,11 +86,11 @@ template <bool Max> Value extreme(Interpreter& in, ArgList args) {
 
 } // namespace
 
-Value builtin_min(Interpreter& in, ArgList args) {
+Value builtin_min(Interpreter& in, const Arguments& args) {
     return extreme<false>(in, args);
 }
 
-Value builtin_max(Interpreter& in, ArgList args) {
+Value builtin_max(Interpreter& in, const Arguments& args) {
     return extreme<true>(in, args);
 }
 

@@ -1,22 +1,22 @@
 // random and random_range, drawing from the process's one generator.
 #include <cstdint>
 
-#include "builtins/arguments.h"
-#include "builtins/library.h"
+#include "builtins/builtins.h"
+#include "builtins/display_text.h"
 #include "builtins/random_source.h"
 #include "interpreter/interpreter.h"
 
 namespace quillo {
 
-Value builtin_random(Interpreter&, ArgList) {
+Value builtin_random(Interpreter&, const Arguments&) {
     // The top 53 bits, scaled into [0, 1): one of 2^53 evenly spaced values.
     const std::uint64_t w = RandomSource::process().next_u64();
     return Value::floating(static_cast<double>(w >> 11) * 0x1.0p-53);
 }
 
-Value builtin_random_range(Interpreter& in, ArgList args) {
-    const Value a = args[0]->eval(in);
-    const Value b = args[1]->eval(in);
+Value builtin_random_range(Interpreter& in, const Arguments& args) {
+    const Value a = args.value(0);
+    const Value b = args.value(1);
     std::int64_t lo = 0;
     std::int64_t hi = 0;
     if (!as_integer(a, lo) || !as_integer(b, hi) || in.stopped()) return Value();

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "builtins/arguments.h"
-#include "builtins/library.h"
+#include "builtins/builtins.h"
+#include "builtins/display_text.h"
 #include "interpreter/display.h"
 #include "interpreter/interpreter.h"
 #include "lexer/utf8.h"
@@ -46,23 +46,23 @@ std::size_t step_characters(std::string_view text, std::size_t pos, std::uint64_
 
 } // namespace
 
-Value builtin_contains(Interpreter& in, ArgList args) {
-    const Value a = args[0]->eval(in);
-    const Value b = args[1]->eval(in);
+Value builtin_contains(Interpreter& in, const Arguments& args) {
+    const Value a = args.value(0);
+    const Value b = args.value(1);
     if (in.stopped()) return Value();
     const DisplayText text(a);
     const DisplayText part(b);
     return Value::boolean(find_bytes(text.view(), part.view(), 0) != std::string_view::npos);
 }
 
-Value builtin_concat(Interpreter& in, ArgList args) {
+Value builtin_concat(Interpreter& in, const Arguments& args) {
     if (args.empty()) return Value::string(std::string());
     // The first value's text is the start of the result; a text that
     // nothing else holds is extended where it is.
-    Value result = args[0]->eval(in);
+    Value result = args.value(0);
     if (!result.is(Value::String)) result = Value::string(to_display_string(result));
     for (std::size_t i = 1; i < args.size(); ++i) {
-        const Value v = args[i]->eval(in);
+        const Value v = args.value(i);
         if (in.stopped()) return Value();
         if (v.is(Value::String)) {
             result.text_mut() += v.text();
@@ -73,9 +73,9 @@ Value builtin_concat(Interpreter& in, ArgList args) {
     return result;
 }
 
-Value builtin_split(Interpreter& in, ArgList args) {
-    const Value a = args[0]->eval(in);
-    const Value b = args[1]->eval(in);
+Value builtin_split(Interpreter& in, const Arguments& args) {
+    const Value a = args.value(0);
+    const Value b = args.value(1);
     if (in.stopped()) return Value();
     const DisplayText text_holder(a);
     const DisplayText separator_holder(b);
@@ -106,10 +106,10 @@ Value builtin_split(Interpreter& in, ArgList args) {
     return Value::array(std::move(pieces));
 }
 
-Value builtin_slice(Interpreter& in, ArgList args) {
-    const Value a = args[0]->eval(in);
-    const Value b = args[1]->eval(in);
-    const Value c = args[2]->eval(in);
+Value builtin_slice(Interpreter& in, const Arguments& args) {
+    const Value a = args.value(0);
+    const Value b = args.value(1);
+    const Value c = args.value(2);
     if (in.stopped()) return Value();
     std::int64_t start = 0;
     std::int64_t end = 0;

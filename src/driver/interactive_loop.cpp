@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "builtins/builtins.h"
 #include "driver/line_editor.h"
+#include "interpreter/builtin_interface.h"
 #include "interpreter/console.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/stack_guard.h"
@@ -143,8 +143,7 @@ std::vector<std::string> completions(std::string_view prefix, Interpreter& inter
     };
     for (const std::string_view k : keyword_texts())
         offer(k);
-    for (std::size_t i = 0; i < kBuiltinCount; ++i)
-        offer(builtin_name(static_cast<Builtin>(i)));
+    for_each_builtin([&](const BuiltinEntry& entry) { offer(entry.name); });
     for (auto it = names.lower_bound(std::string(prefix)); it != names.end(); ++it) {
         if (!it->starts_with(prefix)) break;
         if (!interpreter.environment().get_variable(Symbol(*it)).is_null()) out.push_back(*it);

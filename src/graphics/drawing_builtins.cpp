@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "builtins/library.h"
+#include "graphics/graphics_builtins.h"
 #include "graphics/graphics_state.h"
 #include "graphics/raster.h"
 #include "interpreter/interpreter.h"
@@ -17,10 +17,10 @@ namespace {
 // Evaluates the first N arguments, left to right, and only then reads them
 // as integers. False when any is not a number.
 template <std::size_t N>
-bool integer_arguments(Interpreter& in, ArgList args, std::array<std::int64_t, N>& out) {
+bool integer_arguments(Interpreter& in, const Arguments& args, std::array<std::int64_t, N>& out) {
     bool all = true;
     for (std::size_t i = 0; i < N; ++i) {
-        const Value v = args[i]->eval(in);
+        const Value v = args.value(i);
         all = as_integer(v, out[i]) && all;
     }
     return all && !in.stopped();
@@ -58,10 +58,10 @@ bool set_color(Canvas& canvas, Value::ColorData c) {
 // draw and fill: both arguments are evaluated, also without a window; a
 // value that is not a shape, or a colour that is not a colour, paints
 // nothing.
-template <bool Solid> Value paint(Interpreter& in, ArgList args) {
-    const Value shape = args[0]->eval(in);
-    const Value colour = args[1]->eval(in);
-    Canvas* canvas = in.graphics().canvas();
+template <bool Solid> Value paint(Interpreter& in, const Arguments& args) {
+    const Value shape = args.value(0);
+    const Value colour = args.value(1);
+    Canvas* canvas = graphics_state(in).canvas();
     if (canvas == nullptr || in.stopped() || !colour.is(Value::Color)) return Value();
     if (!shape.is(Value::Rect) && !shape.is(Value::Circle) && !shape.is(Value::Triangle)) {
         return Value();
@@ -85,41 +85,41 @@ template <bool Solid> Value paint(Interpreter& in, ArgList args) {
 
 } // namespace
 
-Value builtin_color(Interpreter& in, ArgList args) {
+Value builtin_color(Interpreter& in, const Arguments& args) {
     std::array<std::int64_t, 3> n{};
     if (!integer_arguments(in, args, n)) return Value();
     return Value::color({low8(n[0]), low8(n[1]), low8(n[2])});
 }
 
-Value builtin_rect(Interpreter& in, ArgList args) {
+Value builtin_rect(Interpreter& in, const Arguments& args) {
     std::array<std::int64_t, 4> n{};
     if (!integer_arguments(in, args, n)) return Value();
     return Value::rect({low32(n[0]), low32(n[1]), low32u(n[2]), low32u(n[3])});
 }
 
-Value builtin_circle(Interpreter& in, ArgList args) {
+Value builtin_circle(Interpreter& in, const Arguments& args) {
     std::array<std::int64_t, 3> n{};
     if (!integer_arguments(in, args, n)) return Value();
     return Value::circle({low32(n[0]), low32(n[1]), low32u(n[2])});
 }
 
-Value builtin_triangle(Interpreter& in, ArgList args) {
+Value builtin_triangle(Interpreter& in, const Arguments& args) {
     std::array<std::int64_t, 6> n{};
     if (!integer_arguments(in, args, n)) return Value();
     return Value::triangle(
         {low32(n[0]), low32(n[1]), low32(n[2]), low32(n[3]), low32(n[4]), low32(n[5])});
 }
 
-Value builtin_draw(Interpreter& in, ArgList args) {
+Value builtin_draw(Interpreter& in, const Arguments& args) {
     return paint<false>(in, args);
 }
 
-Value builtin_fill(Interpreter& in, ArgList args) {
+Value builtin_fill(Interpreter& in, const Arguments& args) {
     return paint<true>(in, args);
 }
 
-Value builtin_clear(Interpreter& in, ArgList) {
-    Canvas* canvas = in.graphics().canvas();
+Value builtin_clear(Interpreter& in, const Arguments&) {
+    Canvas* canvas = graphics_state(in).canvas();
     if (canvas == nullptr) return Value();
     if (!set_color(*canvas, {0, 0, 0})) return Value();
     if (!canvas->clear()) stop_with("Could not clear: " + canvas->error());

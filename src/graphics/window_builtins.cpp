@@ -2,27 +2,27 @@
 // window and following it.
 #include <cstdint>
 
-#include "builtins/library.h"
+#include "graphics/graphics_builtins.h"
 #include "graphics/graphics_state.h"
 #include "interpreter/interpreter.h"
 
 namespace quillo {
 
-Value builtin_window(Interpreter& in, ArgList args) {
+Value builtin_window(Interpreter& in, const Arguments& args) {
     // Both sizes are evaluated, then read as integers.
-    const Value w = args[0]->eval(in);
-    const Value h = args[1]->eval(in);
+    const Value w = args.value(0);
+    const Value h = args.value(1);
     std::int64_t width = 0;
     std::int64_t height = 0;
     if (!as_integer(w, width) || !as_integer(h, height) || in.stopped()) return Value();
     // The low 32 bits, unsigned: -1 is 4294967295, 4294967296 is 0.
-    in.graphics().open_window(static_cast<std::uint32_t>(width),
-                              static_cast<std::uint32_t>(height));
+    graphics_state(in).open_window(static_cast<std::uint32_t>(width),
+                                   static_cast<std::uint32_t>(height));
     return Value();
 }
 
-Value builtin_is_open(Interpreter& in, ArgList) {
-    return Value::boolean(in.graphics().is_open());
+Value builtin_is_open(Interpreter& in, const Arguments&) {
+    return Value::boolean(graphics_state(in).is_open());
 }
 
 namespace {
@@ -32,22 +32,22 @@ namespace {
 Value window_dimension(Interpreter& in, bool width) {
     std::uint32_t w = 0;
     std::uint32_t h = 0;
-    if (!in.graphics().window_size(w, h)) return Value();
+    if (!graphics_state(in).window_size(w, h)) return Value();
     return Value::number(width ? w : h);
 }
 
 } // namespace
 
-Value builtin_window_width(Interpreter& in, ArgList) {
+Value builtin_window_width(Interpreter& in, const Arguments&) {
     return window_dimension(in, true);
 }
 
-Value builtin_window_height(Interpreter& in, ArgList) {
+Value builtin_window_height(Interpreter& in, const Arguments&) {
     return window_dimension(in, false);
 }
 
-Value builtin_present(Interpreter& in, ArgList) {
-    in.graphics().present();
+Value builtin_present(Interpreter& in, const Arguments&) {
+    graphics_state(in).present();
     return Value();
 }
 

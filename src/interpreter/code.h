@@ -17,6 +17,7 @@
 #include <span>
 #include <vector>
 
+#include "interpreter/builtin_interface.h"
 #include "interpreter/value.h"
 #include "lexer/symbol.h"
 #include "parser/ast.h"
@@ -34,8 +35,11 @@ struct ExprNode {
 };
 
 using ExprPtr = std::unique_ptr<ExprNode>;
-// The argument expressions of a call, in source order.
-using ArgList = std::span<const ExprPtr>;
+
+// The arguments of a built-in call whose argument expressions are the
+// given nodes (see builtin_interface.h): each is evaluated when the
+// built-in asks for it.
+Arguments code_arguments(Interpreter& in, std::span<const ExprPtr> nodes);
 
 // A statement node.
 struct StmtNode {

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "builtins/builtins.h"
+#include "interpreter/builtin_interface.h"
 #include "interpreter/code.h"
 #include "interpreter/dict.h"
 #include "interpreter/interpreter.h"
@@ -52,16 +52,16 @@ struct NotNode final : ExprNode {
 };
 
 struct BuiltinCallNode final : ExprNode {
-    BuiltinCallNode(Builtin b, std::vector<ExprPtr> a) : builtin(b), args(std::move(a)) {}
+    BuiltinCallNode(const BuiltinEntry& e, std::vector<ExprPtr> a) : entry(e), args(std::move(a)) {}
     Value eval(Interpreter& in) const override {
         if (in.check_stop()) return Value();
-        Value result = call_builtin(in, builtin, args);
+        Value result = call_builtin(in, entry, code_arguments(in, args));
         // A stop recorded inside a built-in (say while displaying a deeply
         // nested value) stops the run like one in the interpreter.
         in.check_stop();
         return result;
     }
-    Builtin builtin;
+    const BuiltinEntry& entry;
     std::vector<ExprPtr> args;
 };
 
@@ -217,7 +217,15 @@ struct RangeNode final : ExprNode {
     ExprPtr start, end;
 };
 
+Value evaluate_argument(Interpreter& in, const void* nodes, std::size_t i) {
+    return static_cast<const ExprPtr*>(nodes)[i]->eval(in);
+}
+
 } // namespace
+
+Arguments code_arguments(Interpreter& in, std::span<const ExprPtr> nodes) {
+    return Arguments(in, nodes.data(), nodes.size(), &evaluate_argument);
+}
 
 std::vector<ExprPtr> compile_list(const std::vector<Expr>& exprs) {
     std::vector<ExprPtr> out;
@@ -251,9 +259,8 @@ ExprPtr compile_expr(const Expr& expr) {
             } else if constexpr (std::is_same_v<T, Expr::Call>) {
                 // A built-in of that name always wins; this is decided by
                 // the name alone, once.
-                const Builtin builtin = builtin_named(e.name);
-                if (builtin != Builtin::None) {
-                    return std::make_unique<BuiltinCallNode>(builtin, compile_list(e.args));
+                if (const BuiltinEntry* builtin = builtin_named(e.name.text())) {
+                    return std::make_unique<BuiltinCallNode>(*builtin, compile_list(e.args));
                 }
                 return make_user_call(e.name, e.args);
             } else if constexpr (std::is_same_v<T, Expr::Array>) {

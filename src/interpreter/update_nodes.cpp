@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "builtins/builtins.h"
+#include "interpreter/builtin_interface.h"
 #include "interpreter/display.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/operator_nodes.h"
@@ -55,6 +55,13 @@ template <TokenKind Op, typename R> struct UpdateNode final : StmtNode {
     std::uint32_t name;
     R operand;
 };
+
+// Whether a call calls the built-in of the given name (a built-in of a
+// call's name always wins over a user function).
+bool calls_builtin(const Expr::Call& call, std::string_view name) {
+    const BuiltinEntry* entry = builtin_named(call.name.text());
+    return entry != nullptr && entry->name == name;
+}
 
 // Whether an expression can neither read the variable `name` nor run any
 // code that might (a call).
@@ -150,8 +157,7 @@ struct PushUpdateNode final : StmtNode {
 // applies.
 StmtPtr make_push_update(StmtNode::Kind kind, Symbol name, const Expr& value) {
     const auto* call = std::get_if<Expr::Call>(&value.node);
-    if (call == nullptr || call->args.size() < 2 || builtin_named(call->name) != Builtin::Push)
-        return nullptr;
+    if (call == nullptr || call->args.size() < 2 || !calls_builtin(*call, "push")) return nullptr;
     const auto* array = std::get_if<Expr::Identifier>(&call->args[0].node);
     if (array == nullptr || !(array->name == name) || !independent_of(call->args[1], name))
         return nullptr;
@@ -166,14 +172,14 @@ StmtPtr make_push_update(StmtNode::Kind kind, Symbol name, const Expr& value) {
 // text changes, so a run stopped among them leaves s as it was, as the
 // call would. Otherwise the call runs as written.
 struct ConcatUpdateNode final : StmtNode {
-    ConcatUpdateNode(Kind k, Symbol n, std::vector<ExprPtr> a)
-        : StmtNode(k), name(n.id()), args(std::move(a)) {}
+    ConcatUpdateNode(Kind k, Symbol n, const BuiltinEntry& c, std::vector<ExprPtr> a)
+        : StmtNode(k), name(n.id()), concat(c), args(std::move(a)) {}
     void exec(Interpreter& in) const override {
         if (in.check_stop()) return;
         Environment& env = in.environment();
         Value* slot = env.own_slot(name);
         if (slot == nullptr || !slot->is(Value::String)) {
-            Value result = call_builtin(in, Builtin::Concat, args);
+            Value result = call_builtin(in, concat, code_arguments(in, args));
             in.check_stop();
             if (in.stopped()) return;
             env.set(name, std::move(result));
@@ -201,19 +207,20 @@ struct ConcatUpdateNode final : StmtNode {
         }
     }
     std::uint32_t name;
+    const BuiltinEntry& concat;
     std::vector<ExprPtr> args; // the call's, s first
 };
 
 StmtPtr make_concat_update(StmtNode::Kind kind, Symbol name, const Expr& value) {
     const auto* call = std::get_if<Expr::Call>(&value.node);
-    if (call == nullptr || call->args.empty() || builtin_named(call->name) != Builtin::Concat)
-        return nullptr;
+    if (call == nullptr || call->args.empty() || !calls_builtin(*call, "concat")) return nullptr;
     const auto* text = std::get_if<Expr::Identifier>(&call->args[0].node);
     if (text == nullptr || !(text->name == name)) return nullptr;
     for (std::size_t i = 1; i < call->args.size(); ++i) {
         if (!independent_of(call->args[i], name)) return nullptr;
     }
-    return std::make_unique<ConcatUpdateNode>(kind, name, compile_list(call->args));
+    return std::make_unique<ConcatUpdateNode>(kind, name, *builtin_named("concat"),
+                                              compile_list(call->args));
 }
 
 // `let x = x op e` or `x = x op e`: the update node when it applies.

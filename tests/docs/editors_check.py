@@ -2,7 +2,7 @@
 """Every editor's highlighting names every keyword and every built-in.
 
 The keywords are read from the lexer (keyword_texts in lexer.cpp) and the
-built-ins from their table (builtins.h), so a word added to the language
+built-ins from their tables (builtins.h, graphics_builtins.h), so a word added to the language
 and forgotten in an editor file fails here."""
 import json
 import re
@@ -35,7 +35,8 @@ def words_of_textmate(text):
 def main(root):
     lexer = open(f"{root}/src/lexer/lexer.cpp").read()
     keywords = re.findall(r'"([a-z]+)"', lexer.split("kKeywords[] = {")[1].split("};")[0])
-    builtins = re.findall(r'X\(\w+, "([a-z_]+)"', open(f"{root}/src/builtins/builtins.h").read())
+    builtins = [name for table in ("builtins/builtins.h", "graphics/graphics_builtins.h")
+                for name in re.findall(r'X\(\w+, "([a-z_]+)"', open(f"{root}/src/{table}").read())]
     assert len(keywords) == 19 and len(builtins) > 30, (keywords, builtins)
     wanted = set(keywords) | set(builtins) | {"null"}
     failures = 0

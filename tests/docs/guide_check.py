@@ -3,7 +3,7 @@
 entry in it, and every sample that shows what its prints give does print
 exactly that.
 
-Usage: guide_check.py QUILLO_BINARY GUIDE.md BUILTINS.cpp
+Usage: guide_check.py QUILLO_BINARY GUIDE.md BUILTINS.h [BUILTINS.h ...]
 
 A sample is a fenced block with no language named in which some line
 that calls something (not a `let` or `def` line) ends in a comment set off
@@ -49,11 +49,12 @@ def expected_output(block):
     return out
 
 
-def main(binary, guide_path, builtins_path):
+def main(binary, guide_path, *builtins_paths):
     guide = open(guide_path, encoding="utf-8").read()
     failures = []
     # The rows of the built-in table: X(Enumerator, "name", function, minimum).
-    names = re.findall(r'X\(\w+, "([a-z_]+)"', open(builtins_path).read())
+    names = [name for path in builtins_paths
+             for name in re.findall(r'X\(\w+, "([a-z_]+)"', open(path).read())]
     assert len(names) > 30, names
     for name in names:
         if not re.search(r"^\|.*`" + name + r"\(", guide, re.M):
@@ -77,4 +78,4 @@ def main(binary, guide_path, builtins_path):
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:4]))
+    sys.exit(main(*sys.argv[1:]))

@@ -1,5 +1,6 @@
-// What the built-ins share: the display text of an argument. (Reading
-// numeric arguments, as_integer and as_double, lives with the values.)
+// The display text of an argument, which several built-ins work on.
+// (Reading numeric arguments, as_integer and as_double, lives with the
+// values.)
 #pragma once
 
 #include <string>

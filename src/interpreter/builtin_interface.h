@@ -1,0 +1,102 @@
+// The interface through which libraries of built-in functions plug into
+// the interpreter: how a built-in receives its arguments, and the table of
+// built-ins that calls are resolved against.
+//
+// The interpreter knows no built-in by itself. Each library (the core
+// built-ins in src/builtins, the window and drawing built-ins in
+// src/graphics) adds its family of entries when the program starts (see
+// BuiltinFamily), and a call is resolved by name once, when it is compiled:
+// a built-in of that name always wins over a user function.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "interpreter/value.h"
+
+namespace quillo {
+
+class Interpreter;
+
+// The arguments of one built-in call. The language leaves it to each
+// built-in which of its argument expressions are evaluated and when (push
+// evaluates its item only when there is an array to push onto, print
+// evaluates them all before writing anything), so an argument is evaluated
+// only when the built-in asks for it, in the caller's scope. Built-ins ask
+// left to right, each argument at most once.
+class Arguments {
+  public:
+    // How the engine evaluates argument `index` of the call it describes by
+    // `source`; the built-ins never see what an argument expression is.
+    using Evaluate = Value (*)(Interpreter&, const void* source, std::size_t index);
+
+    Arguments(Interpreter& in, const void* source, std::size_t count, Evaluate evaluate)
+        : in_(in), source_(source), count_(count), evaluate_(evaluate) {}
+    Arguments(const Arguments&) = delete;
+    Arguments& operator=(const Arguments&) = delete;
+
+    // The number of argument expressions written in the call.
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    // Evaluates argument i (below size()) now and gives its value.
+    Value value(std::size_t i) const { return evaluate_(in_, source_, i); }
+
+  private:
+    Interpreter& in_;
+    const void* source_;
+    std::size_t count_;
+    Evaluate evaluate_;
+};
+
+// A built-in function: it receives the interpreter (for its state and to
+// see whether the run was stopped while an argument was evaluated) and the
+// call's arguments, and gives the call's value.
+using BuiltinFunction = Value (*)(Interpreter&, const Arguments&);
+
+// One built-in: the name a script calls it by, the function that runs it,
+// and the least number of argument expressions it needs (a call with fewer
+// evaluates nothing and gives null).
+struct BuiltinEntry {
+    std::string_view name;
+    BuiltinFunction function;
+    std::uint8_t minimum;
+};
+
+// Adds a library's family of built-ins to the table, at start-up, by being
+// defined at namespace scope next to the family's entries:
+//
+//     const BuiltinFamily kFamily(kEntries);
+//
+// The entries must live as long as the program. A name already in the
+// table keeps its first entry.
+class BuiltinFamily {
+  public:
+    explicit BuiltinFamily(std::span<const BuiltinEntry> entries);
+};
+
+// The built-in a name calls, or nullptr. Names are compared exactly
+// (case-sensitively).
+const BuiltinEntry* builtin_named(std::string_view name);
+
+// Calls f(entry) for every built-in, in the order the families were added.
+template <typename F> void for_each_builtin(F&& f);
+
+// Runs a built-in with the arguments of a call: a call with fewer arguments
+// than it needs evaluates nothing and gives null.
+inline Value call_builtin(Interpreter& in, const BuiltinEntry& entry, const Arguments& args) {
+    if (args.size() < entry.minimum) return Value();
+    return entry.function(in, args);
+}
+
+namespace detail {
+std::span<const BuiltinEntry* const> builtin_table();
+} // namespace detail
+
+template <typename F> void for_each_builtin(F&& f) {
+    for (const BuiltinEntry* entry : detail::builtin_table())
+        f(*entry);
+}
+
+} // namespace quillo
