@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,16 @@ void offer_display_drivers() {
 } // namespace
 
 GraphicsState::GraphicsState() = default;
+
+namespace {
+// The key of the graphics state among an interpreter's extensions.
+constexpr char kExtensionKey = 0;
+} // namespace
+
+GraphicsState& graphics_state(Interpreter& in) {
+    return static_cast<GraphicsState&>(
+        in.extension(&kExtensionKey, [] { return std::unique_ptr<Extension>(new GraphicsState); }));
+}
 
 GraphicsState::~GraphicsState() {
     graphics_.reset();

@@ -9,10 +9,11 @@
 #include "graphics/canvas.h"
 #include "graphics/frame_pacing.h"
 #include "graphics/graphics_context.h"
+#include "interpreter/interpreter.h"
 
 namespace quillo {
 
-class GraphicsState {
+class GraphicsState final : public Extension {
   public:
     GraphicsState();
     // Releases the renderer, then the window, then the video and the event
@@ -50,5 +51,9 @@ class GraphicsState {
     Canvas* canvas_ = nullptr;
     FramePacer pacer_;
 };
+
+// The graphics state of an interpreter, made when a built-in first asks
+// for it and released with the interpreter.
+GraphicsState& graphics_state(Interpreter& in);
 
 } // namespace quillo

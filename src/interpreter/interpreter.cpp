@@ -16,7 +16,6 @@ Interpreter::~Interpreter() = default;
 void Interpreter::clear_signals() {
     signals_ = 0;
     return_value_ = Value();
-    arg_stack_.clear();
     init_stack_guard();
 }
 
@@ -25,6 +24,14 @@ void report_abort(const char* message) {
     std::string line = message;
     line += '\n';
     write_diagnostic(line);
+}
+
+Extension& Interpreter::extension(const void* key, std::unique_ptr<Extension> (*make)()) {
+    for (auto& [k, state] : extensions_) {
+        if (k == key) return *state;
+    }
+    extensions_.emplace_back(key, make());
+    return *extensions_.back().second;
 }
 
 Value Interpreter::type_name_value(Value::Kind kind) {

@@ -4,10 +4,10 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
+#include <memory>
+#include <utility>
 #include <vector>
 
-#include "graphics/graphics_state.h"
 #include "interpreter/code.h"
 #include "interpreter/environment.h"
 #include "interpreter/stack_guard.h"
@@ -20,6 +20,15 @@ namespace quillo {
 // with "Error: recursion too deep". (The stack guard stops it earlier if
 // the stack runs out first.)
 inline constexpr std::size_t kMaxCallDepth = 1'000'000;
+
+// State that a library of built-ins keeps for one run or interactive
+// session (the window and its events, for the graphics built-ins). The
+// interpreter owns it and releases it with itself, knowing nothing of it
+// but how to release it.
+class Extension {
+  public:
+    virtual ~Extension() = default;
+};
 
 class Interpreter {
   public:
@@ -60,30 +69,14 @@ class Interpreter {
     // Calls a user function with no arguments.
     Value call_function(const Value& function) { return call_function(function, nullptr, 0); }
 
-    // Evaluates every argument expression in order onto the argument stack;
-    // returns how many were pushed.
-    std::size_t push_arguments(ArgList args) {
-        for (const ExprPtr& arg : args) {
-            // Evaluated before it is pushed: the evaluation may use the stack.
-            Value v = arg->eval(*this);
-            arg_stack_.push_back(std::move(v));
-        }
-        return args.size();
-    }
-    // The top `count` values of the argument stack, and their removal.
-    std::span<Value> top_arguments(std::size_t count) {
-        return {arg_stack_.data() + arg_stack_.size() - count, count};
-    }
-    void drop_arguments(std::size_t count) { arg_stack_.resize(arg_stack_.size() - count); }
-
     // The text value of a type name, made once and then shared.
     Value type_name_value(Value::Kind kind);
 
     Environment& environment() { return env_; }
 
-    // The window and its events; nothing graphical exists until the
-    // `window` built-in opens it. Released when the interpreter is.
-    GraphicsState& graphics() { return graphics_; }
+    // The state a library of built-ins keeps under `key` (the address of a
+    // tag of its own), made by `make` when it is first asked for.
+    Extension& extension(const void* key, std::unique_ptr<Extension> (*make)());
 
     // ---- Signals.
     static constexpr std::uint8_t kReturn = 1;
@@ -171,10 +164,10 @@ class Interpreter {
     std::uint8_t signals_ = 0;
     // Practically endless unless a harness sets a budget.
     std::uint64_t steps_left_ = UINT64_MAX;
-    // Argument values of calls being set up, innermost last.
-    std::vector<Value> arg_stack_;
     std::array<Value, Value::Null + 1> type_names_;
-    GraphicsState graphics_;
+    // Declared last, so released first: an extension may hold resources
+    // (a window) that should go before anything else.
+    std::vector<std::pair<const void*, std::unique_ptr<Extension>>> extensions_;
 };
 
 // Runs body (a run or one interactive input) and reports a stop: the

@@ -46,6 +46,7 @@
 #include "driver/large_stack.h"
 #include "graphics/canvas.h"
 #include "graphics/frame_pacing.h"
+#include "graphics/graphics_state.h"
 #include "graphics/raster.h"
 #include "graphics/sdl_canvas.h"
 #include "interpreter/interpreter.h"
@@ -237,7 +238,7 @@ int tokenize_parse_run(std::string_view text) {
     quillo::set_walk_budget(kWalkBlocks);
     start_counting();
     quillo::Canvas& canvas = run_canvas();
-    interpreter.graphics().attach_canvas(&canvas);
+    graphics_state(interpreter).attach_canvas(&canvas);
     quillo::run_guarded(interpreter, [&] { interpreter.run(program); });
     finish_painting();
     return 0;

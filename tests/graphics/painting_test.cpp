@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "graphics/graphics_state.h"
 #include "interpreter/interpreter.h"
 #include "lexer/lexer.h"
 #include "parser/parser.h"
@@ -28,7 +29,7 @@ bool run(Interpreter& in, std::string_view source) {
 struct Painting : ::testing::Test {
     Interpreter in;
     testing::RecordingCanvas canvas;
-    void SetUp() override { in.graphics().attach_canvas(&canvas); }
+    void SetUp() override { graphics_state(in).attach_canvas(&canvas); }
 };
 
 TEST_F(Painting, DrawAndFillDispatchOnTheShape) {
@@ -124,7 +125,7 @@ TEST(NoWindow, PaintingWithoutAWindowNeverStartsTheGraphicsLibrary) {
     )"));
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "false\nnull\nnull\n");
     EXPECT_EQ(SDL_WasInit(0), 0u);
-    EXPECT_EQ(in.graphics().canvas(), nullptr);
+    EXPECT_EQ(graphics_state(in).canvas(), nullptr);
 }
 
 } // namespace
