@@ -12,7 +12,7 @@
 
 namespace quillo {
 
-Value builtin_len(Interpreter& in, const Arguments& args) {
+Value builtin_len(Interpreter&, const Arguments& args) {
     const Value v = args.value(0);
     switch (v.kind()) {
     // A text's length is its number of UTF-8 bytes.
@@ -33,7 +33,7 @@ Value builtin_push(Interpreter& in, const Arguments& args) {
     return array;
 }
 
-Value builtin_pop(Interpreter& in, const Arguments& args) {
+Value builtin_pop(Interpreter&, const Arguments& args) {
     Value array = args.value(0);
     // Only the last element is read; the array itself is not changed.
     if (!array.is(Value::Array) || array.items().empty()) return Value();
@@ -41,7 +41,7 @@ Value builtin_pop(Interpreter& in, const Arguments& args) {
     return array.items().back();
 }
 
-Value builtin_reverse(Interpreter& in, const Arguments& args) {
+Value builtin_reverse(Interpreter&, const Arguments& args) {
     Value array = args.value(0);
     if (!array.is(Value::Array)) return Value();
     if (array.unshared()) {

@@ -13,14 +13,14 @@ namespace {
 
 // A type test: true when the one argument it reads is of the kind; false
 // with no argument at all.
-template <Value::Kind K> Value is_kind(Interpreter& in, const Arguments& args) {
+template <Value::Kind K> Value is_kind(Interpreter&, const Arguments& args) {
     if (args.empty()) return Value::boolean(false);
     return Value::boolean(args.value(0).is(K));
 }
 
 } // namespace
 
-Value builtin_is_number(Interpreter& in, const Arguments& args) {
+Value builtin_is_number(Interpreter&, const Arguments& args) {
     if (args.empty()) return Value::boolean(false);
     const Value v = args.value(0);
     return Value::boolean(v.is(Value::Number) || v.is(Value::Float));
