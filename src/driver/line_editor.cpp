@@ -1,6 +1,7 @@
 #include "driver/line_editor.h"
 
-#include <histedit.h>
+#include "driver/edit_library.h"
+
 #include <langinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,15 +56,15 @@ struct LineEditor::State {
     Completer completer;
 
     ~State() {
-        if (editor != nullptr) el_end(editor);
-        if (history != nullptr) history_end(history);
+        if (editor != nullptr) edit::el_end(editor);
+        if (history != nullptr) edit::history_end(history);
     }
 
     void save_history() const {
         if (history_file.empty()) return;
         HistEvent event;
         const std::string temporary = history_file + ".new";
-        if (::history(history, &event, H_SAVE, temporary.c_str()) < 0) {
+        if (edit::history(history, &event, H_SAVE, temporary.c_str()) < 0) {
             std::remove(temporary.c_str());
             return;
         }
@@ -78,7 +79,7 @@ namespace {
 
 char* show_prompt(EditLine* editor) {
     LineEditor::State* state = nullptr;
-    el_get(editor, EL_CLIENTDATA, &state);
+    edit::el_get(editor, EL_CLIENTDATA, &state);
     return state->prompt.data();
 }
 
@@ -87,14 +88,14 @@ char* show_prompt(EditLine* editor) {
 // cursor it indents instead, as a Tab key does in an editor.
 unsigned char complete(EditLine* editor, int) {
     LineEditor::State* state = nullptr;
-    el_get(editor, EL_CLIENTDATA, &state);
-    const LineInfo* line = el_line(editor);
+    edit::el_get(editor, EL_CLIENTDATA, &state);
+    const LineInfo* line = edit::el_line(editor);
     const char* start = line->cursor;
     while (start > line->buffer && is_name_char(start[-1]))
         --start;
     const std::string prefix(start, line->cursor);
     if (prefix.empty()) {
-        el_insertstr(editor, "    ");
+        edit::el_insertstr(editor, "    ");
         return CC_REFRESH;
     }
     std::vector<std::string> names = state->completer(prefix);
@@ -109,7 +110,8 @@ unsigned char complete(EditLine* editor, int) {
         common = k;
     }
     if (common > prefix.size()) {
-        el_insertstr(editor, names.front().substr(prefix.size(), common - prefix.size()).c_str());
+        edit::el_insertstr(editor,
+                           names.front().substr(prefix.size(), common - prefix.size()).c_str());
         return CC_REFRESH;
     }
     if (names.size() == 1) return CC_NORM;
@@ -126,34 +128,34 @@ unsigned char complete(EditLine* editor, int) {
 } // namespace
 
 std::unique_ptr<LineEditor> LineEditor::open_on_terminal(Completer completer) {
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) || !edit::load_edit()) return nullptr;
     use_utf8_characters();
     auto state = std::make_unique<State>();
     state->completer = std::move(completer);
-    state->history = history_init();
-    state->editor = el_init("quillo", stdin, stdout, stderr);
+    state->history = edit::history_init();
+    state->editor = edit::el_init("quillo", stdin, stdout, stderr);
     if (state->history == nullptr || state->editor == nullptr) return nullptr;
     HistEvent event;
-    history(state->history, &event, H_SETSIZE, kHistorySize);
+    edit::history(state->history, &event, H_SETSIZE, kHistorySize);
     // Typing the same input twice in a row keeps one entry.
-    history(state->history, &event, H_SETUNIQUE, 1);
+    edit::history(state->history, &event, H_SETUNIQUE, 1);
     state->history_file = history_path();
     if (!state->history_file.empty()) {
-        history(state->history, &event, H_LOAD, state->history_file.c_str());
+        edit::history(state->history, &event, H_LOAD, state->history_file.c_str());
     }
     EditLine* el = state->editor;
-    el_set(el, EL_CLIENTDATA, state.get());
-    el_set(el, EL_EDITOR, "emacs");
-    el_set(el, EL_PROMPT, show_prompt);
-    el_set(el, EL_HIST, history, state->history);
-    el_set(el, EL_ADDFN, "quillo-complete", "Complete a name", complete);
-    el_set(el, EL_BIND, "^I", "quillo-complete", nullptr);
+    edit::el_set(el, EL_CLIENTDATA, state.get());
+    edit::el_set(el, EL_EDITOR, "emacs");
+    edit::el_set(el, EL_PROMPT, show_prompt);
+    edit::el_set(el, EL_HIST, edit::history, state->history);
+    edit::el_set(el, EL_ADDFN, "quillo-complete", "Complete a name", complete);
+    edit::el_set(el, EL_BIND, "^I", "quillo-complete", nullptr);
     // The keys a terminal's shell has taught: Ctrl-R searches the history
     // as one types, Ctrl-W deletes the word before the cursor, Ctrl-U all
     // before the cursor.
-    el_set(el, EL_BIND, "^R", "em-inc-search-prev", nullptr);
-    el_set(el, EL_BIND, "^W", "ed-delete-prev-word", nullptr);
-    el_set(el, EL_BIND, "^U", "vi-kill-line-prev", nullptr);
+    edit::el_set(el, EL_BIND, "^R", "em-inc-search-prev", nullptr);
+    edit::el_set(el, EL_BIND, "^W", "ed-delete-prev-word", nullptr);
+    edit::el_set(el, EL_BIND, "^U", "vi-kill-line-prev", nullptr);
     return std::unique_ptr<LineEditor>(new LineEditor(std::move(state)));
 }
 
@@ -165,7 +167,7 @@ bool LineEditor::read_line(const char* prompt, std::string& line) {
     state_->prompt = prompt;
     std::fflush(stdout);
     int count = 0;
-    const char* text = el_gets(state_->editor, &count);
+    const char* text = edit::el_gets(state_->editor, &count);
     if (text == nullptr || count <= 0) {
         line.clear();
         return false;
@@ -177,7 +179,7 @@ bool LineEditor::read_line(const char* prompt, std::string& line) {
 void LineEditor::remember(std::string_view input) {
     HistEvent event;
     const std::string entry(input);
-    history(state_->history, &event, H_ENTER, entry.c_str());
+    edit::history(state_->history, &event, H_ENTER, entry.c_str());
     state_->save_history();
 }
 
