@@ -60,6 +60,27 @@ class Environment {
 
     QUILLO_INLINE void set(std::uint32_t id, const Value& value) { set(id, Value(value)); }
     QUILLO_INLINE void set(std::uint32_t id, Value&& value) {
+        if (id < count_) [[likely]] {
+            Cell& c = cells_[id];
+            if (!c.declared_global) [[likely]] {
+                if (c.depth == depth_) {
+                    // The binding this call made (or the global at top
+                    // level), with nothing to release: replaced where it is.
+                    if (!c.binding->has_payload()) {
+                        Value::relocate(*c.binding, value);
+                        return;
+                    }
+                } else if (top_ != chunk_end_) {
+                    bind_in_room(id, c, value);
+                    return;
+                }
+            }
+        }
+        set_general(id, std::move(value));
+    }
+    // Every other case of set(): out of line, so that the code of the one
+    // above stays small where it is inlined.
+    [[gnu::noinline]] void set_general(std::uint32_t id, Value&& value) {
         if (id >= count_) [[unlikely]]
             grow(id);
         Cell& c = cells_[id];

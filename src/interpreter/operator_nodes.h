@@ -32,7 +32,7 @@ template <TokenKind Op, typename A, typename B> QUILLO_INLINE Value binary(A&& l
                                                        : left.as_boolean() || right.as_boolean());
         }
     }
-    return apply_binary(Value(std::forward<A>(left)), Op, Value(std::forward<B>(right)));
+    return apply_binary_to(std::forward<A>(left), Op, std::forward<B>(right));
 }
 
 // The truth of Op on two operands, for conditions: comparisons of two

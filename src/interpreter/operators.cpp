@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "interpreter/arithmetic.h"
 #include "interpreter/console.h"
@@ -98,6 +99,22 @@ Value apply_binary(Value left, TokenKind op, Value right) {
     case Value::Boolean: return boolean_op(left.as_boolean(), op, right.as_boolean());
     default: return Value();
     }
+}
+
+Value apply_binary_to(const Value& left, TokenKind op, const Value& right) {
+    return apply_binary(left, op, right);
+}
+
+Value apply_binary_to(Value&& left, TokenKind op, const Value& right) {
+    return apply_binary(std::move(left), op, right);
+}
+
+Value apply_binary_to(const Value& left, TokenKind op, Value&& right) {
+    return apply_binary(left, op, std::move(right));
+}
+
+Value apply_binary_to(Value&& left, TokenKind op, Value&& right) {
+    return apply_binary(std::move(left), op, std::move(right));
 }
 
 TokenKind compound_operator(TokenKind assign) {

@@ -15,6 +15,15 @@ namespace quillo {
 // error and gives 0.
 Value apply_binary(Value left, TokenKind op, Value right);
 
+// apply_binary for operands a caller holds by reference (copied) or as
+// temporaries (moved, so that `a + b + c` extends its left text in place).
+// Out of line: the operator nodes call these only when their fast paths
+// do not apply, and should not keep room for the copies.
+Value apply_binary_to(const Value& left, TokenKind op, const Value& right);
+Value apply_binary_to(Value&& left, TokenKind op, const Value& right);
+Value apply_binary_to(const Value& left, TokenKind op, Value&& right);
+Value apply_binary_to(Value&& left, TokenKind op, Value&& right);
+
 // Unary minus: integers wrap (the negation of the smallest integer is
 // itself), floats change sign, every other kind gives null.
 inline Value negate(const Value& v) {

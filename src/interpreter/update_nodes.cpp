@@ -14,6 +14,13 @@ namespace quillo {
 
 namespace {
 
+// Extends a text where it is kept (copied first if another value shares
+// it). Out of line, so that the numeric paths of the update nodes keep no
+// registers for it.
+[[gnu::noinline]] void append_text(Value& text, const Value& more) {
+    text.text_mut() += more.text();
+}
+
 // `x = x + e`, `x += e` and the like where e neither mentions x nor calls
 // anything: e cannot read or change x, so it is evaluated first, which no
 // program can tell apart from reading x first. The variable's own storage
@@ -39,7 +46,7 @@ template <TokenKind Op, typename R> struct UpdateNode final : StmtNode {
             }
             if constexpr (Op == TokenKind::Plus) {
                 if (slot->is(Value::String) && rhs.is(Value::String)) {
-                    slot->text_mut() += rhs.text();
+                    append_text(*slot, rhs);
                     return;
                 }
             }

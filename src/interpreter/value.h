@@ -169,6 +169,9 @@ class Value {
     }
 
     Kind kind() const { return static_cast<Kind>(head_ & 0xFFu); }
+    // Whether the payload lives in a heap object (that copies share and
+    // that is released with the last of them).
+    bool has_payload() const { return is_heap(); }
     bool is(Kind k) const { return kind() == k; }
     bool is_null() const { return kind() == Null; }
 
