@@ -7,7 +7,7 @@ SCRIPT ?= examples/hello.ql
 ARGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test deps configure build interpreter install screenshots bench sanitize fuzz fuzz-run fuzz-paint format
+.PHONY: run test deps configure build interpreter install uninstall screenshots bench sanitize fuzz fuzz-run fuzz-paint format
 
 run: interpreter
 	./$(BUILD)/quillo $(ARGS) $(SCRIPT)
@@ -34,6 +34,11 @@ interpreter: configure
 PREFIX ?= /usr/local
 install: interpreter
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# Removes what the last make install put in place (the list CMake wrote in
+# $(BUILD)/install_manifest.txt).
+uninstall:
+	./scripts/uninstall $(BUILD)
 
 # Pictures of the graphics examples for the guide and the README, taken
 # from the real programs on a virtual X server (docs/images/*.png).

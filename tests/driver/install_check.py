@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """make install puts everything in place: the installed interpreter runs,
-and the manual page, the guide, the examples and the editor files are where
-the manual page and --help say.
+and the manual page (which man formats without a warning), the guide, the
+examples and the editor files are where the manual page and --help say;
+make uninstall takes all of it away again.
 
 Usage: install_check.py BUILD_DIR
 """
@@ -10,6 +11,9 @@ import os
 import subprocess
 import sys
 import tempfile
+
+
+path_of_page = "share/man/man1/quillo.1"
 
 
 def main(build):
@@ -23,6 +27,15 @@ def main(build):
                      "share/doc/quillo/examples/hello.ql",
                      "share/quillo/editors/vim/syntax/quillo.vim"]:
             assert os.path.isfile(os.path.join(prefix, path)), f"{path} is not installed"
+        page = subprocess.run(["man", "--warnings", "-l", os.path.join(prefix, path_of_page)],
+                              capture_output=True, env=dict(os.environ, MANPAGER="cat",
+                                                            MANWIDTH="80"))
+        assert page.returncode == 0 and page.stderr == b"", page.stderr
+        assert b"quillo" in page.stdout and b"--fps" in page.stdout, page.stdout[:200]
+        script = os.path.join(os.path.dirname(__file__), "..", "..", "scripts", "uninstall")
+        subprocess.run([script, build], check=True, capture_output=True)
+        left = [os.path.join(d, f) for d, _, files in os.walk(prefix) for f in files]
+        assert left == [], f"left after uninstall: {left}"
     print("install: all checks passed")
 
 
