@@ -98,6 +98,13 @@ constexpr auto kIdentifierBytes = [] {
     return table;
 }();
 
+// The blanks and line ends that separate tokens.
+constexpr auto kBlankBytes = [] {
+    std::array<bool, 256> table{};
+    table[' '] = table['\n'] = table['\t'] = table['\r'] = true;
+    return table;
+}();
+
 class Lexer {
   public:
     explicit Lexer(std::string_view text) : src_(text) {
@@ -106,14 +113,16 @@ class Lexer {
     }
 
     TokenList run() {
-        while (pos_ < src_.size()) {
-            // Runs of blanks and line ends between tokens are skipped here,
-            // without a dispatch per character.
-            const char c = src_[pos_];
-            if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
-                ++pos_;
-                continue;
-            }
+        const char* const text = src_.data();
+        const std::size_t size = src_.size();
+        while (pos_ < size) {
+            // Runs of blanks and line ends between tokens (indentation, most
+            // of all) are skipped here, without a dispatch per character.
+            std::size_t i = pos_;
+            while (i < size && kBlankBytes[static_cast<unsigned char>(text[i])])
+                ++i;
+            pos_ = i;
+            if (i == size) break;
             step();
         }
         out_.emplace_back(TokenKind::Eof);
@@ -343,8 +352,10 @@ class Lexer {
         text.clear();
         while (!at_end()) {
             // Copy a run of ordinary bytes at once.
+            const char* const source = src_.data();
+            const std::size_t size = src_.size();
             std::size_t run = pos_;
-            while (run < src_.size() && src_[run] != '"' && src_[run] != '\\')
+            while (run < size && source[run] != '"' && source[run] != '\\')
                 ++run;
             text.append(src_.data() + pos_, run - pos_);
             pos_ = run;
@@ -397,18 +408,20 @@ class Lexer {
 
     void identifier() {
         const std::size_t start = pos_;
-        ++pos_;
-        while (!at_end()) {
-            unsigned char b = static_cast<unsigned char>(src_[pos_]);
-            if (b < 0x80) {
-                if (!kIdentifierBytes[b]) break;
-                ++pos_;
-                continue;
-            }
+        const char* const text = src_.data();
+        const std::size_t size = src_.size();
+        std::size_t i = pos_ + 1;
+        for (;;) {
+            // ASCII runs are scanned in a local; other characters are decoded.
+            while (i < size && static_cast<unsigned char>(text[i]) < 0x80 &&
+                   kIdentifierBytes[static_cast<unsigned char>(text[i])])
+                ++i;
+            pos_ = i;
+            if (i == size || static_cast<unsigned char>(text[i]) < 0x80) break;
             std::size_t len;
             UChar32 cp = peek_code_point(len);
             if (!continues_identifier(cp)) break;
-            pos_ += len;
+            i += len;
         }
         std::string_view word = src_.substr(start, pos_ - start);
         TokenKind kw;

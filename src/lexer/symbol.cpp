@@ -8,6 +8,23 @@ namespace quillo {
 
 namespace {
 
+// The last 1 to 7 bytes of a text as one word, read without a call: two
+// overlapping loads of four bytes, or the single bytes of a shorter tail.
+inline std::uint64_t tail_word(const char* p, std::size_t n) {
+    if (n >= 4) {
+        std::uint32_t lo;
+        std::uint32_t hi;
+        std::memcpy(&lo, p, 4);
+        std::memcpy(&hi, p + n - 4, 4);
+        return (std::uint64_t{hi} << 32) | lo;
+    }
+    const auto b = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+    std::uint64_t w = b(0);
+    if (n > 1) w |= b(1) << 8;
+    if (n > 2) w |= b(2) << 16;
+    return w;
+}
+
 // Hashes a text eight bytes at a time; good enough to spread names over an
 // open-addressing table, and fast for the short texts that dominate.
 std::uint64_t hash_text(std::string_view s) {
@@ -23,25 +40,28 @@ std::uint64_t hash_text(std::string_view s) {
         p += 8;
         n -= 8;
     }
-    if (n > 0) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, p, n);
-        h = (h ^ w) * kMul;
-    }
+    if (n > 0) h = (h ^ tail_word(p, n)) * kMul;
     h ^= h >> 32;
     h *= kMul;
     h ^= h >> 29;
     return h;
 }
 
-// Whether two texts of the same length n are equal. Names are short, and for
-// them a loop beats a call of the library's memcmp.
+// Whether two texts of the same length n are equal, eight bytes at a time.
+// Names are short, and for them this beats a call of the library's memcmp.
 inline bool same_bytes(const char* a, const char* b, std::size_t n) {
     if (n > 32) return std::memcmp(a, b, n) == 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (a[i] != b[i]) return false;
+    while (n >= 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y) return false;
+        a += 8;
+        b += 8;
+        n -= 8;
     }
-    return true;
+    return n == 0 || tail_word(a, n) == tail_word(b, n);
 }
 
 // The interned texts. Entries live in a deque, whose elements never move, so
