@@ -20,6 +20,16 @@ namespace quillo {
 
 class Interpreter;
 
+// An argument expression as a built-in receives it: the engine's code for
+// it, which a built-in can only ask to evaluate.
+class ArgumentCode {
+  public:
+    virtual Value eval(Interpreter& in) const = 0;
+
+  protected:
+    ~ArgumentCode() = default;
+};
+
 // The arguments of one built-in call. The language leaves it to each
 // built-in which of its argument expressions are evaluated and when (push
 // evaluates its item only when there is an array to push onto, print
@@ -28,12 +38,8 @@ class Interpreter;
 // left to right, each argument at most once.
 class Arguments {
   public:
-    // How the engine evaluates argument `index` of the call it describes by
-    // `source`; the built-ins never see what an argument expression is.
-    using Evaluate = Value (*)(Interpreter&, const void* source, std::size_t index);
-
-    Arguments(Interpreter& in, const void* source, std::size_t count, Evaluate evaluate)
-        : in_(in), source_(source), count_(count), evaluate_(evaluate) {}
+    Arguments(Interpreter& in, const ArgumentCode* const* codes, std::size_t count)
+        : in_(in), codes_(codes), count_(count) {}
     Arguments(const Arguments&) = delete;
     Arguments& operator=(const Arguments&) = delete;
 
@@ -41,13 +47,12 @@ class Arguments {
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
     // Evaluates argument i (below size()) now and gives its value.
-    Value value(std::size_t i) const { return evaluate_(in_, source_, i); }
+    Value value(std::size_t i) const { return codes_[i]->eval(in_); }
 
   private:
     Interpreter& in_;
-    const void* source_;
+    const ArgumentCode* const* codes_;
     std::size_t count_;
-    Evaluate evaluate_;
 };
 
 // A built-in function: it receives the interpreter (for its state and to

@@ -27,19 +27,35 @@ namespace quillo {
 class Interpreter;
 
 // An expression node.
-struct ExprNode {
+struct ExprNode : ArgumentCode {
     virtual ~ExprNode() = default;
-    virtual Value eval(Interpreter& in) const = 0;
+    Value eval(Interpreter& in) const override = 0;
     // The truth of the value, for conditions; comparisons answer directly.
     virtual bool test(Interpreter& in) const { return is_truthy(eval(in)); }
 };
 
 using ExprPtr = std::unique_ptr<ExprNode>;
 
-// The arguments of a built-in call whose argument expressions are the
-// given nodes (see builtin_interface.h): each is evaluated when the
-// built-in asks for it.
-Arguments code_arguments(Interpreter& in, std::span<const ExprPtr> nodes);
+// The argument expressions of a built-in call, which hands them to the
+// built-in as Arguments (see builtin_interface.h).
+class ArgumentNodes {
+  public:
+    ArgumentNodes() = default;
+    explicit ArgumentNodes(std::vector<ExprPtr> nodes) : nodes_(std::move(nodes)) {
+        codes_.reserve(nodes_.size());
+        for (const ExprPtr& node : nodes_)
+            codes_.push_back(node.get());
+    }
+    std::size_t size() const { return nodes_.size(); }
+    const ExprNode& operator[](std::size_t i) const { return *nodes_[i]; }
+    Arguments arguments(Interpreter& in, std::size_t first = 0) const {
+        return Arguments(in, codes_.data() + first, codes_.size() - first);
+    }
+
+  private:
+    std::vector<ExprPtr> nodes_;
+    std::vector<const ArgumentCode*> codes_; // the same nodes, as built-ins see them
+};
 
 // A statement node.
 struct StmtNode {

@@ -55,14 +55,14 @@ struct BuiltinCallNode final : ExprNode {
     BuiltinCallNode(const BuiltinEntry& e, std::vector<ExprPtr> a) : entry(e), args(std::move(a)) {}
     Value eval(Interpreter& in) const override {
         if (in.check_stop()) return Value();
-        Value result = call_builtin(in, entry, code_arguments(in, args));
+        Value result = call_builtin(in, entry, args.arguments(in));
         // A stop recorded inside a built-in (say while displaying a deeply
         // nested value) stops the run like one in the interpreter.
         in.check_stop();
         return result;
     }
     const BuiltinEntry& entry;
-    std::vector<ExprPtr> args;
+    ArgumentNodes args;
 };
 
 // A call of a name that is no built-in: the variable of that name must hold
@@ -217,15 +217,7 @@ struct RangeNode final : ExprNode {
     ExprPtr start, end;
 };
 
-Value evaluate_argument(Interpreter& in, const void* nodes, std::size_t i) {
-    return static_cast<const ExprPtr*>(nodes)[i]->eval(in);
-}
-
 } // namespace
-
-Arguments code_arguments(Interpreter& in, std::span<const ExprPtr> nodes) {
-    return Arguments(in, nodes.data(), nodes.size(), &evaluate_argument);
-}
 
 std::vector<ExprPtr> compile_list(const std::vector<Expr>& exprs) {
     std::vector<ExprPtr> out;

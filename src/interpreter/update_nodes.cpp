@@ -186,7 +186,7 @@ struct ConcatUpdateNode final : StmtNode {
         Environment& env = in.environment();
         Value* slot = env.own_slot(name);
         if (slot == nullptr || !slot->is(Value::String)) {
-            Value result = call_builtin(in, concat, code_arguments(in, args));
+            Value result = call_builtin(in, concat, args.arguments(in));
             in.check_stop();
             if (in.stopped()) return;
             env.set(name, std::move(result));
@@ -202,7 +202,7 @@ struct ConcatUpdateNode final : StmtNode {
             values = more.data();
         }
         for (std::size_t i = 0; i < count; ++i)
-            values[i] = args[i + 1]->eval(in);
+            values[i] = args[i + 1].eval(in);
         if (in.stopped()) return;
         std::string& text = env.own_slot(name)->text_mut();
         for (std::size_t i = 0; i < count; ++i) {
@@ -215,7 +215,7 @@ struct ConcatUpdateNode final : StmtNode {
     }
     std::uint32_t name;
     const BuiltinEntry& concat;
-    std::vector<ExprPtr> args; // the call's, s first
+    ArgumentNodes args; // the call's, s first
 };
 
 StmtPtr make_concat_update(StmtNode::Kind kind, Symbol name, const Expr& value) {
