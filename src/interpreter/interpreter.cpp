@@ -86,50 +86,10 @@ Value Interpreter::call_function(const Value& function, Value* args, std::size_t
     return call_compiled(function, args, count);
 }
 
-namespace {
-
-// Closes a call's scope however the call ends (also when an allocation
-// failure unwinds it).
-class ScopeGuard {
-  public:
-    explicit ScopeGuard(Environment& env) : env_(env), base_(env.push_scope()) {}
-    ~ScopeGuard() { env_.pop_scope(base_); }
-    ScopeGuard(const ScopeGuard&) = delete;
-    ScopeGuard& operator=(const ScopeGuard&) = delete;
-
-  private:
-    Environment& env_;
-    std::size_t base_;
-};
-
-} // namespace
-
 bool Interpreter::budget_spent() {
     stop_run(kStepBudgetMessage);
     signals_ |= kStop;
     return true;
-}
-
-Value Interpreter::call_compiled(const Value& function, Value* args, std::size_t count) {
-    if (env_.depth() >= kMaxCallDepth) stop_run(kRecursionMessage);
-    if (check_stop() || spend_step()) return Value();
-    const CompiledFunction& code = function.compiled();
-    Value result;
-    {
-        ScopeGuard scope(env_);
-        // Parameters are bound in order with the ordinary assignment rule;
-        // surplus arguments are dropped, parameters without an argument
-        // stay unbound.
-        env_.bind_parameters(code.param_ids.data(), std::min(count, code.param_ids.size()), args);
-        execute_block(code.body);
-        if (return_pending()) {
-            result = std::move(return_value_);
-            signals_ &= static_cast<std::uint8_t>(~kReturn);
-        }
-    }
-    // A break or continue that ended the body stays pending for the
-    // caller's loop.
-    return result;
 }
 
 } // namespace quillo

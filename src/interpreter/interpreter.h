@@ -2,6 +2,7 @@
 // interactive session, and the running of code.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -169,6 +170,45 @@ class Interpreter {
     // (a window) that should go before anything else.
     std::vector<std::pair<const void*, std::unique_ptr<Extension>>> extensions_;
 };
+
+// The scope of one call, closed however the call ends (also when an
+// allocation failure unwinds it).
+class CallScope {
+  public:
+    explicit CallScope(Environment& env) : env_(env), base_(env.push_scope()) {}
+    ~CallScope() { env_.pop_scope(base_); }
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+
+  private:
+    Environment& env_;
+    std::size_t base_;
+};
+
+// Inline, so that each call node runs the call in its own body, with the
+// number of arguments known: a call is one function, not two.
+QUILLO_INLINE Value Interpreter::call_compiled(const Value& function, Value* args,
+                                               std::size_t count) {
+    if (env_.depth() >= kMaxCallDepth) stop_run(kRecursionMessage);
+    if (check_stop() || spend_step()) return Value();
+    const CompiledFunction& code = function.compiled();
+    Value result;
+    {
+        CallScope scope(env_);
+        // Parameters are bound in order with the ordinary assignment rule;
+        // surplus arguments are dropped, parameters without an argument
+        // stay unbound.
+        env_.bind_parameters(code.param_ids.data(), std::min(count, code.param_ids.size()), args);
+        execute_block(code.body);
+        if (return_pending()) {
+            result = std::move(return_value_);
+            signals_ &= static_cast<std::uint8_t>(~kReturn);
+        }
+    }
+    // A break or continue that ended the body stays pending for the
+    // caller's loop.
+    return result;
+}
 
 // Runs body (a run or one interactive input) and reports a stop: the
 // message goes to standard error (after standard output is flushed) and the
