@@ -24,7 +24,10 @@ class Interpreter;
 // it, which a built-in can only ask to evaluate.
 class ArgumentCode {
   public:
-    virtual Value eval(Interpreter& in) const = 0;
+    // The value, in two registers (see RawValue); eval() is the same as a
+    // Value.
+    virtual RawValue eval_raw(Interpreter& in) const = 0;
+    Value eval(Interpreter& in) const { return Value::adopt(eval_raw(in)); }
 
   protected:
     ~ArgumentCode() = default;

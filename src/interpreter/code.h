@@ -29,7 +29,8 @@ class Interpreter;
 // An expression node.
 struct ExprNode : ArgumentCode {
     virtual ~ExprNode() = default;
-    Value eval(Interpreter& in) const override = 0;
+    // eval() (from ArgumentCode) gives the value; each node implements
+    // eval_raw.
     // The truth of the value, for conditions; comparisons answer directly.
     virtual bool test(Interpreter& in) const { return is_truthy(eval(in)); }
 };

@@ -18,7 +18,7 @@ namespace {
 
 struct ConstNode final : ExprNode {
     explicit ConstNode(Value v) : value(std::move(v)) {}
-    Value eval(Interpreter&) const override { return value; }
+    RawValue eval_raw(Interpreter&) const override { return Value(value).release_raw(); }
     bool test(Interpreter&) const override { return is_truthy(value); }
     Value value;
 };
@@ -27,14 +27,17 @@ struct ConstNode final : ExprNode {
 // indexes by.
 struct VariableNode final : ExprNode {
     explicit VariableNode(Symbol n) : name(n.id()) {}
-    Value eval(Interpreter& in) const override { return in.environment().read(name); }
+    RawValue eval_raw(Interpreter& in) const override {
+        return Value(in.environment().read(name)).release_raw();
+    }
     bool test(Interpreter& in) const override { return is_truthy(in.environment().read(name)); }
     std::uint32_t name;
 };
 
 struct NegateNode final : ExprNode {
     explicit NegateNode(ExprPtr o) : operand(std::move(o)) {}
-    Value eval(Interpreter& in) const override {
+    RawValue eval_raw(Interpreter& in) const override { return evaluate(in).release_raw(); }
+    Value evaluate(Interpreter& in) const {
         if (in.check_stop()) return Value();
         return negate(operand->eval(in));
     }
@@ -43,7 +46,9 @@ struct NegateNode final : ExprNode {
 
 struct NotNode final : ExprNode {
     explicit NotNode(ExprPtr o) : operand(std::move(o)) {}
-    Value eval(Interpreter& in) const override { return Value::boolean(test(in)); }
+    RawValue eval_raw(Interpreter& in) const override {
+        return Value(Value::boolean(test(in))).release_raw();
+    }
     bool test(Interpreter& in) const override {
         if (in.check_stop()) return false;
         return !operand->test(in);
@@ -53,7 +58,8 @@ struct NotNode final : ExprNode {
 
 struct BuiltinCallNode final : ExprNode {
     BuiltinCallNode(const BuiltinEntry& e, std::vector<ExprPtr> a) : entry(e), args(std::move(a)) {}
-    Value eval(Interpreter& in) const override {
+    RawValue eval_raw(Interpreter& in) const override { return evaluate(in).release_raw(); }
+    Value evaluate(Interpreter& in) const {
         if (in.check_stop()) return Value();
         Value result = call_builtin(in, entry, args.arguments(in));
         // A stop recorded inside a built-in (say while displaying a deeply
@@ -84,7 +90,8 @@ struct ManyArgs {
 
 template <typename Args> struct UserCallNode final : ExprNode {
     UserCallNode(Symbol n, Args a) : name(n.id()), args(std::move(a)) {}
-    Value eval(Interpreter& in) const override {
+    RawValue eval_raw(Interpreter& in) const override { return evaluate(in).release_raw(); }
+    Value evaluate(Interpreter& in) const {
         const Value& held = in.environment().read(name);
         if (!held.is(Value::Function)) return Value();
         // The call runs its own copy of the function, so redefining the
@@ -136,7 +143,8 @@ ExprPtr make_user_call(Symbol name, const std::vector<Expr>& args) {
 
 struct ArrayNode final : ExprNode {
     explicit ArrayNode(std::vector<ExprPtr> e) : elements(std::move(e)) {}
-    Value eval(Interpreter& in) const override {
+    RawValue eval_raw(Interpreter& in) const override { return evaluate(in).release_raw(); }
+    Value evaluate(Interpreter& in) const {
         if (in.check_stop()) return Value();
         std::vector<Value> items;
         items.reserve(elements.size());
@@ -149,7 +157,8 @@ struct ArrayNode final : ExprNode {
 
 struct DictNode final : ExprNode {
     std::vector<std::pair<Symbol, ExprPtr>> entries;
-    Value eval(Interpreter& in) const override {
+    RawValue eval_raw(Interpreter& in) const override { return evaluate(in).release_raw(); }
+    Value evaluate(Interpreter& in) const {
         if (in.check_stop()) return Value();
         // Every value is evaluated; a key written twice keeps the last one.
         DictMap map;
@@ -162,7 +171,9 @@ struct DictNode final : ExprNode {
 
 template <typename O, typename I> struct IndexNode final : ExprNode {
     explicit IndexNode(IndexOperand<O, I> o) : indexing(std::move(o)) {}
-    Value eval(Interpreter& in) const override { return indexing.get(in); }
+    RawValue eval_raw(Interpreter& in) const override {
+        return Value(indexing.get(in)).release_raw();
+    }
     IndexOperand<O, I> indexing;
 };
 
@@ -180,7 +191,9 @@ ExprPtr make_index_node(const Expr& object, const Expr& index) {
 
 template <typename O> struct KeyNode final : ExprNode {
     explicit KeyNode(KeyOperand<O> o) : member(std::move(o)) {}
-    Value eval(Interpreter& in) const override { return member.get(in); }
+    RawValue eval_raw(Interpreter& in) const override {
+        return Value(member.get(in)).release_raw();
+    }
     KeyOperand<O> member;
 };
 
@@ -195,7 +208,8 @@ ExprPtr make_key_node(const Expr& object, Symbol key) {
 
 struct RangeNode final : ExprNode {
     RangeNode(ExprPtr s, ExprPtr e) : start(std::move(s)), end(std::move(e)) {}
-    Value eval(Interpreter& in) const override {
+    RawValue eval_raw(Interpreter& in) const override { return evaluate(in).release_raw(); }
+    Value evaluate(Interpreter& in) const {
         if (in.check_stop()) return Value();
         std::int64_t from = 0;
         std::uint64_t length = 0;

@@ -29,7 +29,9 @@ namespace {
 
 template <TokenKind Op, typename L, typename R> struct BinaryNode final : ExprNode {
     explicit BinaryNode(BinaryOperand<Op, L, R> o) : operation(std::move(o)) {}
-    Value eval(Interpreter& in) const override { return operation.get(in); }
+    RawValue eval_raw(Interpreter& in) const override {
+        return Value(operation.get(in)).release_raw();
+    }
     bool test(Interpreter& in) const override { return operation.test(in); }
     BinaryOperand<Op, L, R> operation;
 };
@@ -51,7 +53,8 @@ template <TokenKind Op> ExprPtr make_binary(Operand left, Operand right) {
 struct GenericBinaryNode final : ExprNode {
     GenericBinaryNode(ExprPtr l, TokenKind o, ExprPtr r)
         : left(std::move(l)), op(o), right(std::move(r)) {}
-    Value eval(Interpreter& in) const override {
+    RawValue eval_raw(Interpreter& in) const override { return evaluate(in).release_raw(); }
+    Value evaluate(Interpreter& in) const {
         if (in.check_stop()) return Value();
         Value l = left->eval(in);
         Value r = right->eval(in);

@@ -47,6 +47,16 @@ struct FunctionObject final : HeapObject {
 
 } // namespace detail
 
+// A value's two words without its ownership, to hand a value back in two
+// registers: a Value returned from a function goes through memory, since
+// it has a destructor; a RawValue does not. Made only by
+// Value::release_raw and turned back only by Value::adopt, which takes over
+// the reference the raw words carry.
+struct RawValue {
+    std::uint64_t head;
+    std::uint64_t payload;
+};
+
 class Value {
   public:
     // The variants, in their canonical order (the order of the type-name
@@ -151,6 +161,24 @@ class Value {
     }
     QUILLO_INLINE ~Value() {
         if (is_heap()) release();
+    }
+
+    // Gives up this value's two words, leaving null.
+    // (The payload word moves as the union's integer member, one word at a
+    // time: copying the two words as a block lets the compiler reload them
+    // as one 16-byte load from two 8-byte stores, which stalls the
+    // processor.)
+    QUILLO_INLINE RawValue release_raw() noexcept {
+        const RawValue raw{head_, static_cast<std::uint64_t>(payload_.number)};
+        head_ = Null;
+        return raw;
+    }
+    // The value whose words release_raw gave up.
+    QUILLO_INLINE static Value adopt(RawValue raw) noexcept {
+        Value v;
+        v.head_ = raw.head;
+        v.payload_.number = static_cast<std::int64_t>(raw.payload);
+        return v;
     }
 
     // Moves `from` into `to`, which must hold null or an inline kind
