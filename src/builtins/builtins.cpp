@@ -2,16 +2,6 @@
 
 namespace quillo {
 
-namespace {
-
-constexpr BuiltinEntry kEntries[] = {
-#define QUILLO_BUILTIN_ENTRY(id, name, function, minimum) {name, function, minimum},
-    QUILLO_BUILTINS(QUILLO_BUILTIN_ENTRY)
-#undef QUILLO_BUILTIN_ENTRY
-};
-
-const BuiltinFamily kCoreFamily(kEntries);
-
-} // namespace
+QUILLO_DEFINE_BUILTIN_FAMILY(QUILLO_BUILTINS)
 
 } // namespace quillo

@@ -13,8 +13,8 @@ class Interpreter;
 
 // One row per built-in: its identifier, the name a script calls it by, the
 // function that runs it and the least number of argument expressions it
-// needs. The family's entries and the declarations below are both made
-// from these rows.
+// needs. The family's entries (builtins.cpp) and the declarations below
+// are both made from these rows.
 #define QUILLO_BUILTINS(X)                                                                         \
     X(Print, "print", builtin_print, 0)                                                            \
     X(Input, "input", builtin_input, 1)                                                            \
@@ -47,9 +47,6 @@ class Interpreter;
 // Each is defined in the file of its family: console_io.cpp,
 // type_tests.cpp, collections.cpp, text.cpp, case_mapping.cpp, math.cpp,
 // random.cpp.
-#define QUILLO_BUILTIN_DECLARATION(id, name, function, minimum)                                    \
-    Value function(Interpreter& in, const Arguments& args);
-QUILLO_BUILTINS(QUILLO_BUILTIN_DECLARATION)
-#undef QUILLO_BUILTIN_DECLARATION
+QUILLO_DECLARE_BUILTINS(QUILLO_BUILTINS)
 
 } // namespace quillo

@@ -27,9 +27,6 @@ class Interpreter;
     X(Fill, "fill", builtin_fill, 2)
 
 // Defined in window_builtins.cpp and drawing_builtins.cpp.
-#define QUILLO_GRAPHICS_DECLARATION(id, name, function, minimum)                                   \
-    Value function(Interpreter& in, const Arguments& args);
-QUILLO_GRAPHICS_BUILTINS(QUILLO_GRAPHICS_DECLARATION)
-#undef QUILLO_GRAPHICS_DECLARATION
+QUILLO_DECLARE_BUILTINS(QUILLO_GRAPHICS_BUILTINS)
 
 } // namespace quillo
