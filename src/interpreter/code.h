@@ -49,8 +49,8 @@ class ArgumentNodes {
     }
     std::size_t size() const { return nodes_.size(); }
     const ExprNode& operator[](std::size_t i) const { return *nodes_[i]; }
-    Arguments arguments(Interpreter& in, std::size_t first = 0) const {
-        return Arguments(in, codes_.data() + first, codes_.size() - first);
+    Arguments arguments(Interpreter& in) const {
+        return Arguments(in, codes_.data(), codes_.size());
     }
 
   private:

@@ -52,7 +52,8 @@ void Interpreter::run(const Program& program) {
     static const Symbol kMain("main");
     const Value main = env_.get_variable(kMain);
     if (main.is(Value::Function)) {
-        call_function(main);
+        // The names were reserved above.
+        call_compiled(main, nullptr, 0);
         return;
     }
     // Without `main`, every statement runs in order, the hoisted ones
