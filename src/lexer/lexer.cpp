@@ -105,35 +105,43 @@ constexpr auto kBlankBytes = [] {
     return table;
 }();
 
+// One call's worth of lexing: reads tokens from the text at `pos` into
+// [out, limit) until that room is full or the text is done. The position is
+// kept in this object while it works and handed back at the end, so that the
+// hot loop works on fields of one frame instead of the caller's.
 class Lexer {
   public:
-    explicit Lexer(std::string_view text) : src_(text) {
-        // A rough guess that avoids most regrowth of the token array.
-        out_.reserve(text.size() / 4 + 1);
-    }
+    Lexer(std::string_view text, std::size_t pos, std::string& buffer, Token* out, Token* limit)
+        : src_(text), pos_(pos), out_(out), limit_(limit), buffer_(buffer) {}
 
-    TokenList run() {
+    // Returns true when the text is done (no token is left before Eof).
+    bool run() {
         const char* const text = src_.data();
         const std::size_t size = src_.size();
-        while (pos_ < size) {
+        while (out_ < limit_) {
             // Runs of blanks and line ends between tokens (indentation, most
             // of all) are skipped here, without a dispatch per character.
             std::size_t i = pos_;
             while (i < size && kBlankBytes[static_cast<unsigned char>(text[i])])
                 ++i;
             pos_ = i;
-            if (i == size) break;
+            if (i == size) return true;
             step();
         }
-        out_.emplace_back(TokenKind::Eof);
-        return std::move(out_);
+        return false;
     }
+
+    std::size_t pos() const { return pos_; }
+    Token* out() const { return out_; }
 
   private:
     std::string_view src_;
-    std::size_t pos_ = 0;
-    TokenList out_;
-    std::string buffer_; // the decoded text of the string literal being read
+    std::size_t pos_;
+    // Each step writes at most one token, so a step may start while there is
+    // room for one.
+    Token* out_;
+    Token* const limit_;
+    std::string& buffer_; // the decoded text of the string literal being read
 
     bool at_end() const { return pos_ >= src_.size(); }
     char peek() const { return pos_ < src_.size() ? src_[pos_] : '\0'; }
@@ -159,7 +167,8 @@ class Lexer {
         return c < 0 ? 0xFFFD : c;
     }
 
-    void emit(TokenKind k) { out_.emplace_back(k); }
+    void emit(TokenKind k) { *out_++ = Token(k); }
+    void emit(const Token& t) { *out_++ = t; }
 
     // An operator whose token may take a second character.
     void two_char(TokenKind single, char next1, TokenKind with1, char next2, TokenKind with2) {
@@ -313,7 +322,7 @@ class Lexer {
             ++pos_;
             while (!at_end() && is_ascii_digit(peek()))
                 ++pos_;
-            out_.push_back(Token::floating(parse_float(src_.substr(start, pos_ - start))));
+            emit(Token::floating(parse_float(src_.substr(start, pos_ - start))));
             return;
         }
         // A digit run beyond the 64-bit range keeps its value modulo 2^64,
@@ -325,7 +334,7 @@ class Lexer {
         for (std::size_t i = start; i < int_end; ++i) {
             v = v * 10u + static_cast<std::uint64_t>(src_[i] - '0');
         }
-        out_.push_back(Token::number(static_cast<std::int64_t>(v)));
+        emit(Token::number(static_cast<std::int64_t>(v)));
     }
 
     // The double nearest to a literal of the form DIGITS.DIGITS; a value
@@ -362,7 +371,7 @@ class Lexer {
             if (at_end()) break;
             char c = src_[pos_++];
             if (c == '"') {
-                out_.emplace_back(TokenKind::String, Symbol(text));
+                emit(Token(TokenKind::String, Symbol(text)));
                 return;
             }
             // A backslash: it takes the character after it. A backslash that
@@ -403,7 +412,7 @@ class Lexer {
             }
         }
         // The text ended inside the literal: keep what was collected.
-        out_.emplace_back(TokenKind::String, Symbol(text));
+        emit(Token(TokenKind::String, Symbol(text)));
     }
 
     void identifier() {
@@ -428,15 +437,39 @@ class Lexer {
         if (keyword_kind(word, kw)) {
             emit(kw);
         } else {
-            out_.emplace_back(TokenKind::Identifier, Symbol(word));
+            emit(Token(TokenKind::Identifier, Symbol(word)));
         }
     }
 };
 
 } // namespace
 
+std::size_t TokenStream::read(Token* out, std::size_t capacity) {
+    if (finished_ || capacity == 0) return 0;
+    Lexer lexer(text_, pos_, buffer_, out, out + capacity);
+    const bool done = lexer.run();
+    pos_ = lexer.pos();
+    Token* end = lexer.out();
+    if (done && end < out + capacity) {
+        *end++ = Token(TokenKind::Eof);
+        finished_ = true;
+    }
+    return static_cast<std::size_t>(end - out);
+}
+
 TokenList tokenize(std::string_view text) {
-    return Lexer(text).run();
+    // The stream writes straight into the list's spare room; the first guess
+    // of the size avoids most regrowth.
+    constexpr std::size_t kRoom = 4096;
+    TokenList out;
+    out.reserve(text.size() / 4 + 1);
+    TokenStream stream(text);
+    while (!stream.finished()) {
+        const std::size_t old = out.size();
+        out.resize(old + kRoom);
+        out.resize(old + stream.read(out.data() + old, kRoom));
+    }
+    return out;
 }
 
 std::span<const std::string_view> keyword_texts() {
