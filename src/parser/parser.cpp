@@ -1,24 +1,29 @@
 #include "parser/parser.h"
 
+#include "parser/token_pipe.h"
+
 #include <algorithm>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 namespace quillo {
 
 namespace {
 
-// Parser state: the borrowed token list and a read position that only grows.
-// Reading past the end yields a constant Eof token. (The tokens are only read,
-// never changed, so the parser works on the caller's list directly instead of
-// a private copy.)
+// Parser state: a window of tokens and a read position in it. The window is
+// either a whole token list (borrowed, only read) or the chunk of a token
+// pipe that the lexer thread is filling. Reading past the end yields a
+// constant Eof token.
 class Parser {
   public:
-    explicit Parser(const TokenList& tokens) : tokens_(tokens) {}
+    explicit Parser(const TokenList& tokens) : window_(tokens.data()), count_(tokens.size()) {}
+    explicit Parser(TokenPipe& pipe) : pipe_(&pipe) { more(); }
 
     Program program() {
         Program prog;
         while (kind() != TokenKind::Eof) {
-            const std::size_t before = pos_;
+            const std::size_t before = position();
             if (auto s = parse_statement()) prog.statements.push_back(std::move(*s));
             ensure_progress(before);
         }
@@ -27,8 +32,11 @@ class Parser {
     }
 
   private:
-    const TokenList& tokens_;
-    std::size_t pos_ = 0;
+    const Token* window_ = nullptr;
+    std::size_t count_ = 0;     // the tokens in the window that can be read
+    std::size_t pos_ = 0;       // the current token's index in the window
+    std::size_t base_ = 0;      // the tokens read before the window
+    TokenPipe* pipe_ = nullptr; // null once every token is in the window
     std::size_t depth_ = 0;
     // The height of the expression tree most recently returned by an
     // expression function (a leaf is 1). Chains (`a + b + c ...`, `a.b.c ...`,
@@ -43,12 +51,39 @@ class Parser {
 
     // ---- token operations -------------------------------------------------
 
-    const Token& current() const { return pos_ < tokens_.size() ? tokens_[pos_] : kEof; }
+    const Token& current() const { return pos_ < count_ ? window_[pos_] : kEof; }
     TokenKind kind() const { return current().kind; }
-    TokenKind kind_at(std::size_t ahead) const {
-        return pos_ + ahead < tokens_.size() ? tokens_[pos_ + ahead].kind : TokenKind::Eof;
+    // The parser looks at most one token ahead.
+    TokenKind next_kind() const {
+        return pos_ + 1 < count_ ? window_[pos_ + 1].kind : TokenKind::Eof;
     }
-    void advance() { ++pos_; }
+    // Moving on may move the window: a reference to a token is not kept
+    // across it.
+    void advance() {
+        ++pos_;
+        if (pos_ + 1 >= count_ && pipe_ != nullptr) more();
+    }
+    // The number of tokens read so far, counted from the first.
+    std::size_t position() const { return base_ + pos_; }
+
+    // Makes the current token and the one after it readable: waits for the
+    // lexer thread, or moves to its next chunk, which begins with a copy of
+    // this chunk's last token.
+    [[gnu::noinline]] void more() {
+        for (;;) {
+            const TokenPipe::View view = pipe_->wait(count_);
+            window_ = view.tokens;
+            count_ = view.count;
+            if (view.last) pipe_ = nullptr;
+            if (pos_ + 1 < count_ || pipe_ == nullptr) return;
+            if (view.complete) {
+                base_ += count_ - 1;
+                pos_ -= count_ - 1;
+                count_ = 0;
+                pipe_->next_chunk();
+            }
+        }
+    }
     bool expect(TokenKind k) {
         if (kind() != k) return false;
         advance();
@@ -65,7 +100,7 @@ class Parser {
     // iteration produced (an expression statement of 0, an argument 0) is kept
     // as the grammar produced it.
     void ensure_progress(std::size_t before) {
-        if (pos_ == before && kind() != TokenKind::Eof) advance();
+        if (position() == before && kind() != TokenKind::Eof) advance();
     }
 
     // Bounds recursion: each nested construct holds one level while it is
@@ -95,7 +130,7 @@ class Parser {
     Block parse_block() {
         Block b;
         while (kind() != TokenKind::RightBrace && kind() != TokenKind::Eof) {
-            const std::size_t before = pos_;
+            const std::size_t before = position();
             if (auto s = parse_statement()) b.push_back(std::move(*s));
             ensure_progress(before);
         }
@@ -136,7 +171,7 @@ class Parser {
         case TokenKind::Try: return try_statement();
         case TokenKind::Global: return global_statement();
         case TokenKind::Identifier: {
-            const TokenKind next = kind_at(1);
+            const TokenKind next = next_kind();
             if (next == TokenKind::Assign) {
                 Symbol name = current().symbol();
                 advance();
@@ -252,7 +287,7 @@ class Parser {
         if (!expect(TokenKind::LeftBrace)) return std::nullopt;
         std::vector<MatchArm> arms;
         while (kind() != TokenKind::RightBrace && kind() != TokenKind::Eof) {
-            const std::size_t before = pos_;
+            const std::size_t before = position();
             std::optional<Expr> pattern;
             if (kind() == TokenKind::Identifier && current().text() == "_") {
                 advance();
@@ -329,7 +364,7 @@ class Parser {
         case TokenKind::Greater:
         case TokenKind::LessEqual:
         case TokenKind::GreaterEqual: return 4;
-        case TokenKind::Dot: return kind_at(1) == TokenKind::Dot ? kRangeLevel : 0;
+        case TokenKind::Dot: return next_kind() == TokenKind::Dot ? kRangeLevel : 0;
         case TokenKind::Plus:
         case TokenKind::Minus: return 6;
         case TokenKind::Star:
@@ -408,7 +443,7 @@ class Parser {
     }
 
     Expr primary_form() {
-        const Token& t = current();
+        const Token t = current();
         height_ = 1;
         switch (t.kind) {
         case TokenKind::Number: advance(); return Expr(Expr::Number{t.integer()});
@@ -441,7 +476,7 @@ class Parser {
         for (;;) {
             const TokenKind k = kind();
             if (k == TokenKind::Dot) {
-                if (kind_at(1) == TokenKind::Dot) break; // a range's `..`
+                if (next_kind() == TokenKind::Dot) break; // a range's `..`
                 advance();
                 if (kind() == TokenKind::Identifier) {
                     Expr key(Expr::String{current().symbol()});
@@ -489,7 +524,7 @@ class Parser {
                 height_ = tallest;
                 return list;
             }
-            const std::size_t before = pos_;
+            const std::size_t before = position();
             list.push_back(parse_expression());
             tallest = std::max(tallest, height_);
             if (kind() == TokenKind::Comma) advance();
@@ -522,7 +557,7 @@ class Parser {
             // token. It is read as an expression and dropped, so that any
             // brackets it opens are matched; a token that begins no
             // expression is skipped.
-            const std::size_t before = pos_;
+            const std::size_t before = position();
             (void)parse_expression();
             ensure_progress(before);
         }
@@ -533,6 +568,20 @@ class Parser {
 
 Program parse_program(const TokenList& tokens) {
     return Parser(tokens).program();
+}
+
+Program parse_text(std::string_view text, std::size_t piped_from) {
+    if (text.size() >= piped_from) {
+        std::optional<TokenPipe> pipe;
+        try {
+            pipe.emplace(text);
+        } catch (const std::system_error&) {
+            // No second thread to be had: read the tokens first.
+        }
+        if (pipe) return Parser(*pipe).program();
+    }
+    const TokenList tokens = tokenize(text);
+    return parse_program(tokens);
 }
 
 } // namespace quillo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "lexer/token.h"
 #include "parser/ast.h"
@@ -28,5 +29,13 @@ inline constexpr const char* kNestingMessage = "Error: nesting too deep";
 // Parses a whole token list (which must end with an Eof token, as tokenize
 // guarantees; a list without one behaves as if it had one) into a Program.
 Program parse_program(const TokenList& tokens);
+
+// Parses program text: the same Program as parse_program(tokenize(text)).
+// A text of at least kPipedTextBytes is lexed on a second thread while it is
+// parsed (see token_pipe.h), which reads a large program in about the time
+// its parsing alone takes; a smaller one is not worth starting a thread for.
+// (Tests pass a smaller `piped_from` to pipe small texts.)
+inline constexpr std::size_t kPipedTextBytes = std::size_t{1} << 20;
+Program parse_text(std::string_view text, std::size_t piped_from = kPipedTextBytes);
 
 } // namespace quillo

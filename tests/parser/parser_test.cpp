@@ -909,5 +909,35 @@ TEST(ParserRobustness, RandomTokenSequencesAlwaysTerminate) {
     EXPECT_EQ(failures, 0);
 }
 
+// A text lexed on a second thread while it is parsed gives the same tree as
+// one lexed first. The pipe hands tokens over in chunks, and the parser looks
+// one token ahead (`x = `, `a..b`, `p.q`), so each probe is placed so that
+// its tokens straddle a chunk's end; the long filler makes the ring of chunks
+// wrap round. Nesting too deep and an empty text are read the same way too.
+TEST(ParserPipe, PipedTextGivesTheSameTree) {
+    const char* probes[] = {"x = 1", "a..b", "p.q(1)", "y += [1, 2]", "{k: 2}"};
+    // The token counts at which the first and second chunks end.
+    const std::size_t ends[] = {16384, 16384 + 16383, 70000};
+    std::vector<std::string> texts = {"", "   ", std::string(300'000, '(') + "1"};
+    for (const char* probe : probes) {
+        for (std::size_t end : ends) {
+            for (std::size_t before = end - 4; before <= end + 1; ++before) {
+                std::string text;
+                for (std::size_t i = 0; i < before; ++i)
+                    text += "z\n"; // one token each
+                texts.push_back(text + probe + "\nw\n");
+            }
+        }
+    }
+    run_on_large_stack([&] {
+        for (const std::string& text : texts) {
+            const Program piped = quillo::parse_text(text, 0);
+            EXPECT_TRUE(piped == parse_text(text)) << text.substr(text.size() - 12);
+            EXPECT_EQ(piped.too_deep, text.size() > 200'000);
+        }
+        return 0;
+    });
+}
+
 } // namespace
 } // namespace quillo
