@@ -54,27 +54,33 @@ int run_script(const Options& options) {
     }
     log.line("File read successfully (" + std::to_string(text->size()) + " bytes)");
 
-    Stopwatch lex_clock;
-    TokenList tokens;
-    if (!within_memory([&] { tokens = tokenize(*text); })) return 1;
-    const double lex_ms = lex_clock.elapsed_ms();
-    log.line("Tokenization completed in " + format_ms(lex_ms));
-    log.line("Generated " + std::to_string(tokens.size()) + " tokens");
-
-    Stopwatch parse_clock;
+    double lex_ms = 0;
+    double parse_ms = 0;
     Program program;
-    if (!within_memory([&] { program = parse_program(tokens); })) return 1;
-    const double parse_ms = parse_clock.elapsed_ms();
-    log.line("Parsing completed in " + format_ms(parse_ms));
-    log.line("Generated AST with " + std::to_string(program.statements.size()) +
-             " top-level statements");
+    if (options.verbose) {
+        // The log times the two steps one after the other.
+        Stopwatch lex_clock;
+        TokenList tokens;
+        if (!within_memory([&] { tokens = tokenize(*text); })) return 1;
+        lex_ms = lex_clock.elapsed_ms();
+        log.line("Tokenization completed in " + format_ms(lex_ms));
+        log.line("Generated " + std::to_string(tokens.size()) + " tokens");
+
+        Stopwatch parse_clock;
+        if (!within_memory([&] { program = parse_program(tokens); })) return 1;
+        parse_ms = parse_clock.elapsed_ms();
+        log.line("Parsing completed in " + format_ms(parse_ms));
+        log.line("Generated AST with " + std::to_string(program.statements.size()) +
+                 " top-level statements");
+    } else if (!within_memory([&] { program = parse_text(*text); })) {
+        // Without the log a large program is lexed while it is parsed.
+        return 1;
+    }
     // What the parser could not follow would run as a different program.
     if (program.too_deep) {
         write_error(std::string(kNestingMessage) + "\n");
         return 1;
     }
-    // The token list is not needed once the tree exists.
-    TokenList().swap(tokens);
 
     log.line("Starting execution...");
     log.separator();
