@@ -498,6 +498,7 @@ struct Figures {
     double parse_s = 1e300;
     double both_s = 1e300;
     double release_s = 0;
+    double piped_s = 1e300;
 };
 
 double mb_per_s(std::size_t bytes, double seconds) {
@@ -545,6 +546,10 @@ Figures measure(std::size_t bytes, int runs, const char* dump_path) {
         program.reset();
         tokens.reset();
         f.release_s = seconds_since(start);
+        start = Clock::now();
+        program = std::make_unique<Program>(quillo::parse_text(text));
+        f.piped_s = std::min(f.piped_s, seconds_since(start));
+        program.reset();
     }
 
     std::printf("script: %.2f MB (%zu bytes), %zu tokens, %zu top-level statements, "
@@ -553,6 +558,7 @@ Figures measure(std::size_t bytes, int runs, const char* dump_path) {
     print_line("tokenize", f.bytes, f.tokenize_s);
     print_line("parse", f.bytes, f.parse_s);
     print_line("tokenize+parse", f.bytes, f.both_s);
+    print_line("piped", f.bytes, f.piped_s);
     std::printf("  %-16s %9.3f s   (tokens and tree, last run; not in the figures above)\n",
                 "release", f.release_s);
     std::fflush(stdout);
@@ -593,18 +599,20 @@ int bench(const Options& o) {
     const auto small_bytes = static_cast<std::size_t>(o.size_mb * kMiB);
     const Figures small = measure(small_bytes, o.runs, o.dump_path);
     double worst = mb_per_s(small.bytes, small.both_s);
+    double worst_piped = mb_per_s(small.bytes, small.piped_s);
 
     if (o.large) {
         const Figures large = measure(small_bytes * 10, o.runs, nullptr);
         worst = std::min(worst, mb_per_s(large.bytes, large.both_s));
+        worst_piped = std::min(worst_piped, mb_per_s(large.bytes, large.piped_s));
         std::printf("large/small time ratio (size ratio %.2f, linear means about the same):\n",
                     static_cast<double>(large.bytes) / small.bytes);
-        std::printf("  tokenize %.2f   parse %.2f   tokenize+parse %.2f\n",
+        std::printf("  tokenize %.2f   parse %.2f   tokenize+parse %.2f   piped %.2f\n",
                     large.tokenize_s / small.tokenize_s, large.parse_s / small.parse_s,
-                    large.both_s / small.both_s);
+                    large.both_s / small.both_s, large.piped_s / small.piped_s);
     }
-    std::printf("target %.0f MB/s for tokenize+parse: %s (slowest %.1f MB/s)\n", kTargetMbPerS,
-                worst >= kTargetMbPerS ? "met" : "NOT met", worst);
+    std::printf("target %.0f MB/s for tokenize+parse: %s (slowest %.1f MB/s; piped %.1f MB/s)\n",
+                kTargetMbPerS, worst >= kTargetMbPerS ? "met" : "NOT met", worst, worst_piped);
     return 0;
 }
 
