@@ -1,5 +1,6 @@
 // contains, concat, split and slice: built-ins that work on the display
 // text of their arguments, or on a text's characters.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -19,7 +20,10 @@ namespace {
 // The first occurrence of `part` in `text` at or after `from`, or npos.
 std::size_t find_bytes(std::string_view text, std::string_view part, std::size_t from) {
     if (part.empty()) return from;
-    const void* hit = memmem(text.data() + from, text.size() - from, part.data(), part.size());
+    // A single byte is found by memchr, which has none of memmem's set-up.
+    const void* hit =
+        part.size() == 1 ? std::memchr(text.data() + from, part[0], text.size() - from)
+                         : memmem(text.data() + from, text.size() - from, part.data(), part.size());
     if (hit == nullptr) return std::string_view::npos;
     return static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
 }
