@@ -98,7 +98,13 @@ Value builtin_split(Interpreter& in, const Arguments& args) {
         pieces.push_back(Value::string(std::string()));
         return Value::array(std::move(pieces));
     }
-    // Occurrences are taken from the left and never overlap.
+    // Occurrences are taken from the left and never overlap. A one-byte
+    // separator (the usual case) is counted first, so that the pieces are
+    // made in place without the array growing under them.
+    if (separator.size() == 1) {
+        pieces.reserve(
+            static_cast<std::size_t>(std::count(text.begin(), text.end(), separator[0])) + 1);
+    }
     std::size_t start = 0;
     for (;;) {
         const std::size_t hit = find_bytes(text, separator, start);
