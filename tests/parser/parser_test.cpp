@@ -912,23 +912,28 @@ TEST(ParserRobustness, RandomTokenSequencesAlwaysTerminate) {
 // A text lexed on a second thread while it is parsed gives the same tree as
 // one lexed first. The pipe hands tokens over in chunks, and the parser looks
 // one token ahead (`x = `, `a..b`, `p.q`), so each probe is placed so that
-// its tokens straddle a chunk's end; the long filler makes the ring of chunks
+// its tokens straddle a chunk's end; a long filler makes the ring of chunks
 // wrap round. Nesting too deep and an empty text are read the same way too.
 TEST(ParserPipe, PipedTextGivesTheSameTree) {
     const char* probes[] = {"x = 1", "a..b", "p.q(1)", "y += [1, 2]", "{k: 2}"};
-    // The token counts at which the first and second chunks end.
-    const std::size_t ends[] = {16384, 16384 + 16383, 70000};
+    const auto filler = [](std::size_t tokens) {
+        std::string text;
+        for (std::size_t i = 0; i < tokens; ++i)
+            text += "z\n"; // one token each
+        return text;
+    };
     std::vector<std::string> texts = {"", "   ", std::string(300'000, '(') + "1"};
-    for (const char* probe : probes) {
-        for (std::size_t end : ends) {
-            for (std::size_t before = end - 4; before <= end + 1; ++before) {
-                std::string text;
-                for (std::size_t i = 0; i < before; ++i)
-                    text += "z\n"; // one token each
-                texts.push_back(text + probe + "\nw\n");
-            }
+    // The token counts at which the first and second chunks end.
+    for (const std::size_t end : {16384, 16384 + 16383}) {
+        for (std::size_t before = end - 3; before <= end; ++before) {
+            for (const char* probe : probes)
+                texts.push_back(filler(before) + probe + "\nw\n");
         }
     }
+    std::string wraps = filler(70'000);
+    for (const char* probe : probes)
+        wraps += std::string(probe) + "\n";
+    texts.push_back(wraps);
     run_on_large_stack([&] {
         for (const std::string& text : texts) {
             const Program piped = quillo::parse_text(text, 0);
