@@ -28,7 +28,8 @@ namespace quillo {
 // copies the object it holds. Never empty once constructed.
 template <typename T> class Box {
   public:
-    Box(T value) : ptr_(std::make_unique<T>(std::move(value))) {}
+    Box(T&& value) : ptr_(std::make_unique<T>(std::move(value))) {}
+    Box(const T& value) : ptr_(std::make_unique<T>(value)) {}
     Box(const Box& other) : ptr_(std::make_unique<T>(*other.ptr_)) {}
     Box(Box&&) noexcept = default;
     Box& operator=(const Box& other) {

@@ -407,7 +407,10 @@ class Parser {
             Expr right = parse_binary(kRangeLevel + 1);
             const std::size_t joined = std::max(height, height_) + 1;
             if (!fits(joined)) return;
-            left = Expr(Expr::Range{std::move(left), std::move(right)});
+            // The old left operand moves into the new node's box, and the
+            // node is then made in its place.
+            Box<Expr> start(std::move(left));
+            left.node.emplace<Expr::Range>(std::move(start), std::move(right));
             height = joined;
             return;
         }
@@ -416,7 +419,8 @@ class Parser {
         Expr right = parse_binary(level + 1);
         const std::size_t joined = std::max(height, height_) + 1;
         if (!fits(joined)) return;
-        left = Expr(Expr::Binary{std::move(left), std::move(op), std::move(right)});
+        Box<Expr> operand(std::move(left));
+        left.node.emplace<Expr::Binary>(std::move(operand), op, std::move(right));
         height = joined;
     }
 
@@ -482,7 +486,8 @@ class Parser {
                     Expr key(Expr::String{current().symbol()});
                     advance();
                     if (fits(height + 1)) {
-                        e = Expr(Expr::Index{std::move(e), std::move(key)});
+                        Box<Expr> object(std::move(e));
+                        e.node.emplace<Expr::Index>(std::move(object), std::move(key));
                         ++height;
                     }
                 }
@@ -493,7 +498,8 @@ class Parser {
                 expect(TokenKind::RightBracket);
                 const std::size_t joined = std::max(height, height_) + 1;
                 if (fits(joined)) {
-                    e = Expr(Expr::Index{std::move(e), std::move(index)});
+                    Box<Expr> object(std::move(e));
+                    e.node.emplace<Expr::Index>(std::move(object), std::move(index));
                     height = joined;
                 }
             } else if (k == TokenKind::LeftParen) {
