@@ -577,7 +577,7 @@ Program parse_program(const TokenList& tokens) {
 }
 
 Program parse_text(std::string_view text, std::size_t piped_from) {
-    if (text.size() >= piped_from) {
+    if (text.size() >= piped_from && TokenPipe::has_second_core()) {
         std::optional<TokenPipe> pipe;
         try {
             pipe.emplace(text);

@@ -33,7 +33,8 @@ Program parse_program(const TokenList& tokens);
 // Parses program text: the same Program as parse_program(tokenize(text)).
 // A text of at least kPipedTextBytes is lexed on a second thread while it is
 // parsed (see token_pipe.h), which reads a large program in about the time
-// its parsing alone takes; a smaller one is not worth starting a thread for.
+// its parsing alone takes; a smaller one is not worth starting a thread for,
+// nor is any text when the process has only one core to run on.
 // (Tests pass a smaller `piped_from` to pipe small texts.)
 inline constexpr std::size_t kPipedTextBytes = std::size_t{1} << 20;
 Program parse_text(std::string_view text, std::size_t piped_from = kPipedTextBytes);

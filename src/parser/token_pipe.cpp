@@ -1,5 +1,7 @@
 #include "parser/token_pipe.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -24,6 +26,13 @@ inline void pause() {
 constexpr int kSpins = 2000;
 
 } // namespace
+
+bool TokenPipe::has_second_core() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0) return false;
+    return CPU_COUNT(&cores) >= 2;
+}
 
 TokenPipe::TokenPipe(std::string_view text) : stream_(text), chunks_(new Chunk[kChunks]) {
     thread_ = std::thread([this] { produce(); });

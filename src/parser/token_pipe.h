@@ -37,6 +37,10 @@ class TokenPipe {
         bool last = false;     // the chunk ends with the Eof token
     };
 
+    // Whether the process may run on two cores or more: on one, the two
+    // threads would only take turns, which is slower than lexing first.
+    static bool has_second_core();
+
     // Starts the thread (std::system_error if it cannot be started).
     explicit TokenPipe(std::string_view text);
     // Stops the thread, also when the reader gave up half-way.
