@@ -65,6 +65,16 @@ CASES = [
         limit_data(5.0),
     ),
     (
+        # Names and texts are kept by the lexer, which runs on a thread of
+        # its own beside the parser for a script this large.
+        "out of memory while lexing 150 MB of distinct texts",
+        "".join('"%08d%s"\n' % (i, "x" * 990) for i in range(150_000)),
+        "",
+        "Error: out of memory\n",
+        1,
+        limit_data(4.3),
+    ),
+    (
         "out of memory while parsing",
         'print("start")\n' + "a " * 12_000_000,
         "",
