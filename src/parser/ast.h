@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "lexer/token.h"
+#include "parser/node_pool.h"
 
 namespace quillo {
 
@@ -133,7 +134,15 @@ struct Expr {
     template <typename T>
     requires(IsAlternative<T, Node>::value) Expr(T n) : node(std::move(n)) {}
     bool operator==(const Expr&) const = default;
+
+    // Boxed expressions (every operand of an operator, index and range)
+    // live in the node pool.
+    static void* operator new(std::size_t bytes) { return NodePool::allocate(bytes); }
+    static void operator delete(void* node, std::size_t bytes) noexcept {
+        NodePool::release(node, bytes);
+    }
 };
+static_assert(sizeof(Expr) <= NodePool::kBlockBytes);
 
 // The parameter names and body of a function definition. Immutable once
 // built; shared between the definition and the function values made from it.
