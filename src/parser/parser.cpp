@@ -24,7 +24,7 @@ class Parser {
         Program prog;
         while (kind() != TokenKind::Eof) {
             const std::size_t before = position();
-            if (auto s = parse_statement()) prog.statements.push_back(std::move(*s));
+            parse_statement(prog.statements);
             ensure_progress(before);
         }
         prog.too_deep = limit_reached_;
@@ -131,7 +131,7 @@ class Parser {
         Block b;
         while (kind() != TokenKind::RightBrace && kind() != TokenKind::Eof) {
             const std::size_t before = position();
-            if (auto s = parse_statement()) b.push_back(std::move(*s));
+            parse_statement(b);
             ensure_progress(before);
         }
         return b;
@@ -145,31 +145,35 @@ class Parser {
         return b;
     }
 
-    std::optional<Stmt> parse_statement() {
+    // Appends the statement read, if any, to `out`: it is made where it is
+    // kept, not moved there.
+    void parse_statement(Block& out) {
         Nest nest(*this);
         if (too_deep()) {
             // Beyond the nesting limit a statement is read as its first token.
             advance();
-            return std::nullopt;
+            return;
         }
         switch (kind()) {
-        case TokenKind::Let: return let_statement();
-        case TokenKind::Def: return def_statement();
-        case TokenKind::Return: return return_statement();
-        case TokenKind::If: return if_statement();
-        case TokenKind::While: return while_statement();
-        case TokenKind::For: return for_statement();
+        case TokenKind::Let: return let_statement(out);
+        case TokenKind::Def: return def_statement(out);
+        case TokenKind::Return: return return_statement(out);
+        case TokenKind::If: return if_statement(out);
+        case TokenKind::While: return while_statement(out);
+        case TokenKind::For: return for_statement(out);
         case TokenKind::Break:
             advance();
             optional_semicolon();
-            return Stmt(Stmt::Break{});
+            out.emplace_back(Stmt::Break{});
+            return;
         case TokenKind::Continue:
             advance();
             optional_semicolon();
-            return Stmt(Stmt::Continue{});
-        case TokenKind::Match: return match_statement();
-        case TokenKind::Try: return try_statement();
-        case TokenKind::Global: return global_statement();
+            out.emplace_back(Stmt::Continue{});
+            return;
+        case TokenKind::Match: return match_statement(out);
+        case TokenKind::Try: return try_statement(out);
+        case TokenKind::Global: return global_statement(out);
         case TokenKind::Identifier: {
             const TokenKind next = next_kind();
             if (next == TokenKind::Assign) {
@@ -178,7 +182,8 @@ class Parser {
                 advance();
                 Expr value = parse_expression();
                 optional_semicolon();
-                return Stmt(Stmt::Assign{std::move(name), std::move(value)});
+                out.emplace_back(Stmt::Assign{std::move(name), std::move(value)});
+                return;
             }
             if (next == TokenKind::PlusAssign || next == TokenKind::MinusAssign ||
                 next == TokenKind::StarAssign || next == TokenKind::SlashAssign) {
@@ -188,7 +193,9 @@ class Parser {
                 advance();
                 Expr value = parse_expression();
                 optional_semicolon();
-                return Stmt(Stmt::CompoundAssign{std::move(op), std::move(name), std::move(value)});
+                out.emplace_back(
+                    Stmt::CompoundAssign{std::move(op), std::move(name), std::move(value)});
+                return;
             }
             break;
         }
@@ -196,18 +203,18 @@ class Parser {
         }
         Expr e = parse_expression();
         optional_semicolon();
-        return Stmt(Stmt::Expression{std::move(e)});
+        out.emplace_back(Stmt::Expression{std::move(e)});
     }
 
-    std::optional<Stmt> let_statement() {
+    void let_statement(Block& out) {
         advance();
-        if (kind() != TokenKind::Identifier) return std::nullopt;
+        if (kind() != TokenKind::Identifier) return;
         Symbol name = current().symbol();
         advance();
-        if (!expect(TokenKind::Assign)) return std::nullopt;
+        if (!expect(TokenKind::Assign)) return;
         Expr value = parse_expression();
         optional_semicolon();
-        return Stmt(Stmt::Let{std::move(name), std::move(value)});
+        out.emplace_back(Stmt::Let{std::move(name), std::move(value)});
     }
 
     std::vector<Symbol> parse_parameters() {
@@ -220,22 +227,22 @@ class Parser {
         return params;
     }
 
-    std::optional<Stmt> def_statement() {
+    void def_statement(Block& out) {
         advance();
-        if (kind() != TokenKind::Identifier) return std::nullopt;
+        if (kind() != TokenKind::Identifier) return;
         Symbol name = current().symbol();
         advance();
-        if (!expect(TokenKind::LeftParen)) return std::nullopt;
+        if (!expect(TokenKind::LeftParen)) return;
         std::vector<Symbol> params = parse_parameters();
-        if (!expect(TokenKind::RightParen)) return std::nullopt;
-        if (!expect(TokenKind::LeftBrace)) return std::nullopt;
+        if (!expect(TokenKind::RightParen)) return;
+        if (!expect(TokenKind::LeftBrace)) return;
         Block body = braced_rest();
         auto code =
             std::make_shared<const FunctionCode>(FunctionCode{std::move(params), std::move(body)});
-        return Stmt(Stmt::FunctionDef{std::move(name), std::move(code)});
+        out.emplace_back(Stmt::FunctionDef{std::move(name), std::move(code)});
     }
 
-    std::optional<Stmt> return_statement() {
+    void return_statement(Block& out) {
         advance();
         std::optional<Expr> value;
         const TokenKind k = kind();
@@ -243,13 +250,13 @@ class Parser {
             value = parse_expression();
         }
         optional_semicolon();
-        return Stmt(Stmt::Return{std::move(value)});
+        out.emplace_back(Stmt::Return{std::move(value)});
     }
 
-    std::optional<Stmt> if_statement() {
+    void if_statement(Block& out) {
         advance();
         Expr condition = parse_expression();
-        if (!expect(TokenKind::LeftBrace)) return std::nullopt;
+        if (!expect(TokenKind::LeftBrace)) return;
         Block then_body = braced_rest();
         std::optional<Block> else_body;
         if (kind() == TokenKind::Else) {
@@ -258,33 +265,34 @@ class Parser {
             // consumed (so `else if` starts a new, independent statement).
             if (expect(TokenKind::LeftBrace)) else_body = braced_rest();
         }
-        return Stmt(Stmt::If{std::move(condition), std::move(then_body), std::move(else_body)});
+        out.emplace_back(
+            Stmt::If{std::move(condition), std::move(then_body), std::move(else_body)});
     }
 
-    std::optional<Stmt> while_statement() {
+    void while_statement(Block& out) {
         advance();
         Expr condition = parse_expression();
-        if (!expect(TokenKind::LeftBrace)) return std::nullopt;
+        if (!expect(TokenKind::LeftBrace)) return;
         Block body = braced_rest();
-        return Stmt(Stmt::While{std::move(condition), std::move(body)});
+        out.emplace_back(Stmt::While{std::move(condition), std::move(body)});
     }
 
-    std::optional<Stmt> for_statement() {
+    void for_statement(Block& out) {
         advance();
-        if (kind() != TokenKind::Identifier) return std::nullopt;
+        if (kind() != TokenKind::Identifier) return;
         Symbol variable = current().symbol();
         advance();
-        if (!expect(TokenKind::In)) return std::nullopt;
+        if (!expect(TokenKind::In)) return;
         Expr iterable = parse_expression();
-        if (!expect(TokenKind::LeftBrace)) return std::nullopt;
+        if (!expect(TokenKind::LeftBrace)) return;
         Block body = braced_rest();
-        return Stmt(Stmt::For{std::move(variable), std::move(iterable), std::move(body)});
+        out.emplace_back(Stmt::For{std::move(variable), std::move(iterable), std::move(body)});
     }
 
-    std::optional<Stmt> match_statement() {
+    void match_statement(Block& out) {
         advance();
         Expr subject = parse_expression();
-        if (!expect(TokenKind::LeftBrace)) return std::nullopt;
+        if (!expect(TokenKind::LeftBrace)) return;
         std::vector<MatchArm> arms;
         while (kind() != TokenKind::RightBrace && kind() != TokenKind::Eof) {
             const std::size_t before = position();
@@ -304,35 +312,36 @@ class Parser {
             if (expect(TokenKind::LeftBrace)) {
                 body = braced_rest();
             } else {
-                body.push_back(Stmt(Stmt::Expression{parse_expression()}));
+                body.emplace_back(Stmt::Expression{parse_expression()});
             }
             optional_semicolon();
             arms.push_back(MatchArm{std::move(pattern), std::move(body)});
         }
         expect(TokenKind::RightBrace);
-        return Stmt(Stmt::Match{std::move(subject), std::move(arms)});
+        out.emplace_back(Stmt::Match{std::move(subject), std::move(arms)});
     }
 
-    std::optional<Stmt> try_statement() {
+    void try_statement(Block& out) {
         advance();
-        if (!expect(TokenKind::LeftBrace)) return std::nullopt;
+        if (!expect(TokenKind::LeftBrace)) return;
         Block body = braced_rest();
-        if (!expect(TokenKind::Catch)) return std::nullopt;
-        if (kind() != TokenKind::Identifier) return std::nullopt;
+        if (!expect(TokenKind::Catch)) return;
+        if (kind() != TokenKind::Identifier) return;
         Symbol error_name = current().symbol();
         advance();
-        if (!expect(TokenKind::LeftBrace)) return std::nullopt;
+        if (!expect(TokenKind::LeftBrace)) return;
         Block handler = braced_rest();
-        return Stmt(Stmt::TryCatch{std::move(body), std::move(error_name), std::move(handler)});
+        out.emplace_back(
+            Stmt::TryCatch{std::move(body), std::move(error_name), std::move(handler)});
     }
 
-    std::optional<Stmt> global_statement() {
+    void global_statement(Block& out) {
         advance();
-        if (kind() != TokenKind::Identifier) return std::nullopt;
+        if (kind() != TokenKind::Identifier) return;
         Symbol name = current().symbol();
         advance();
         optional_semicolon();
-        return Stmt(Stmt::Global{std::move(name)});
+        out.emplace_back(Stmt::Global{std::move(name)});
     }
 
     // ---- expressions --------------------------------------------------------
