@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -88,9 +89,11 @@ bool keyword_kind(std::string_view w, TokenKind& out) {
     }
 }
 
-// Which ASCII bytes continue an identifier, looked up rather than compared.
+// Which bytes continue an identifier by themselves, looked up rather than
+// compared: ASCII letters, digits and "_". A byte from 0x80 up is false here
+// and decoded as part of a character.
 constexpr auto kIdentifierBytes = [] {
-    std::array<bool, 128> table{};
+    std::array<bool, 256> table{};
     for (int c = 0; c < 128; ++c) {
         table[c] =
             c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -422,8 +425,7 @@ class Lexer {
         std::size_t i = pos_ + 1;
         for (;;) {
             // ASCII runs are scanned in a local; other characters are decoded.
-            while (i < size && static_cast<unsigned char>(text[i]) < 0x80 &&
-                   kIdentifierBytes[static_cast<unsigned char>(text[i])])
+            while (i < size && kIdentifierBytes[static_cast<unsigned char>(text[i])])
                 ++i;
             pos_ = i;
             if (i == size || static_cast<unsigned char>(text[i]) < 0x80) break;
