@@ -16,8 +16,10 @@ namespace quillo {
 
 namespace {
 
-// Chunks are as large as a large page, so that each one is a single fault.
-constexpr std::size_t kChunkBytes = kLargePageBytes;
+// Chunks start small, so that a small program's tree takes no more memory
+// than it needs, and double up to the size of a large page, from where each
+// one is a single page fault.
+constexpr std::size_t kFirstChunkBytes = std::size_t{64} << 10;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -27,6 +29,7 @@ struct Pool {
     FreeBlock* free = nullptr;
     char* next = nullptr;
     char* end = nullptr;
+    std::size_t chunk_bytes = kFirstChunkBytes;
 };
 
 thread_local Pool pool;
@@ -47,8 +50,10 @@ void* NodePool::allocate(std::size_t bytes) {
     if (p.next == p.end) {
         // The last chunk's tail is left as it is: a chunk is a whole number
         // of blocks but for a few bytes.
-        p.next = static_cast<char*>(map_large(kChunkBytes));
-        p.end = p.next + kChunkBytes / kBlockBytes * kBlockBytes;
+        p.next = static_cast<char*>(p.chunk_bytes < kLargePageBytes ? ::operator new(p.chunk_bytes)
+                                                                    : map_large(p.chunk_bytes));
+        p.end = p.next + p.chunk_bytes / kBlockBytes * kBlockBytes;
+        if (p.chunk_bytes < kLargePageBytes) p.chunk_bytes *= 2;
     }
     void* block = p.next;
     p.next += kBlockBytes;

@@ -3,10 +3,11 @@
 // A program's tree is millions of small nodes of one size, made in a burst
 // while it is parsed and released together when it is dropped. The general
 // allocator spends a header and a search on each; the pool carves them out
-// of large chunks, one after the other, and keeps released ones on a list
-// for the next tree. Chunks are mapped in large pages (see large_pages.h),
-// which cuts the page faults of a large program's first parse by hundreds
-// of times. Memory taken by the pool is kept for later trees, not returned.
+// of chunks, one after the other, and keeps released ones on a list for the
+// next tree. Chunks double from 64 KiB to 2 MiB, and those of 2 MiB are
+// mapped in large pages (see large_pages.h), which cuts the page faults of a
+// large program's first parse by hundreds of times. Memory taken by the pool
+// is kept for later trees, not returned.
 //
 // Each thread has a pool of its own. Under the address sanitizer the pool
 // hands every request to the general allocator, so that the sanitizer sees
