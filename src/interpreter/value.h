@@ -12,7 +12,9 @@
 // Reference counts are plain integers: the interpreter is single-threaded.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,12 +103,19 @@ class Value {
     }
     static Value floating(double d) noexcept {
         Value v(Float);
-        v.payload_.floating = d;
+        // Written as the word it is moved as (see release_raw), so that the
+        // compiler can hand it over in a register.
+        v.payload_.number = std::bit_cast<std::int64_t>(d);
         return v;
     }
     static Value boolean(bool b) noexcept {
         Value v(Boolean);
-        v.payload_.boolean = b;
+        // The payload word is written whole, the flag in its first byte: a
+        // one-byte store over a zeroed word would make the next read of the
+        // word (release_raw) wait until both stores are done.
+        std::uint64_t word = 0;
+        std::memcpy(&word, &b, sizeof b);
+        v.payload_.number = static_cast<std::int64_t>(word);
         return v;
     }
     static Value string(std::string text);
@@ -127,7 +136,11 @@ class Value {
     static Value circle(CircleData c) noexcept {
         Value v(Circle);
         v.head_ |= std::uint64_t{static_cast<std::uint32_t>(c.x)} << 32;
-        v.payload_.pair = {c.y, static_cast<std::int32_t>(c.radius)};
+        // One word, as for booleans.
+        const Pair pair{c.y, static_cast<std::int32_t>(c.radius)};
+        std::uint64_t word = 0;
+        std::memcpy(&word, &pair, sizeof word);
+        v.payload_.number = static_cast<std::int64_t>(word);
         return v;
     }
     static Value triangle(TriangleData t);
