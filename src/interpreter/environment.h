@@ -65,8 +65,9 @@ class Environment {
             if (!c.declared_global) [[likely]] {
                 if (c.depth == depth_) {
                     // The binding this call made (or the global at top
-                    // level), with nothing to release: replaced where it is.
-                    if (!c.binding->has_payload()) {
+                    // level), with nothing to release (its old value is
+                    // inline, or held elsewhere too): replaced where it is.
+                    if (!c.binding->has_payload() || c.binding->let_go_if_shared()) {
                         Value::relocate(*c.binding, value);
                         return;
                     }

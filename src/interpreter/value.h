@@ -213,6 +213,14 @@ class Value {
     // Whether the payload lives in a heap object (that copies share and
     // that is released with the last of them).
     bool has_payload() const { return is_heap(); }
+    // Lets go of a payload that other values hold too, before this value is
+    // overwritten: nothing is released, so no code runs. False, and nothing
+    // done, when this value is the payload's last holder.
+    QUILLO_INLINE bool let_go_if_shared() noexcept {
+        if (payload_.object->refs <= 1) return false;
+        --payload_.object->refs;
+        return true;
+    }
     bool is(Kind k) const { return kind() == k; }
     bool is_null() const { return kind() == Null; }
 
