@@ -29,6 +29,20 @@ namespace detail {
 // Constant-initialised, so reading it needs no thread-local wrapper call.
 extern constinit thread_local const char* stack_floor;
 bool reached_stack_floor();
+
+// Where the stack is now. On x86-64 this is the stack pointer itself: asking
+// for the frame address instead would make every function that checks keep
+// a frame pointer, which costs each statement of a run a few instructions
+// and a register.
+inline const char* stack_position() {
+#if defined(__x86_64__)
+    const char* sp;
+    asm("mov %%rsp, %0" : "=r"(sp));
+    return sp;
+#else
+    return static_cast<const char*>(__builtin_frame_address(0));
+#endif
+}
 } // namespace detail
 
 // Declares the stack the current thread runs on (lowest address and size),
@@ -43,8 +57,7 @@ void init_stack_guard();
 // records a stop) or a stop was recorded earlier. The caller returns at
 // once.
 inline bool must_stop() {
-    return static_cast<const char*>(__builtin_frame_address(0)) < detail::stack_floor &&
-           detail::reached_stack_floor();
+    return detail::stack_position() < detail::stack_floor && detail::reached_stack_floor();
 }
 
 // Records a stop with its message (the first message recorded is kept).
