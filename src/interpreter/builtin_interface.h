@@ -85,13 +85,13 @@ class BuiltinFamily {
 };
 
 // A library's table of built-ins is a list macro of rows
-// X(Identifier, "name", function, minimum). These make, from such a list,
+// X("name", function, minimum). These make, from such a list,
 // the declarations of the functions (in the library's header) and the
 // entries with the family that adds them (in one of its source files).
-#define QUILLO_BUILTIN_DECLARATION(id, name, function, minimum)                                    \
+#define QUILLO_BUILTIN_DECLARATION(name, function, minimum)                                        \
     Value function(Interpreter& in, const Arguments& args);
 #define QUILLO_DECLARE_BUILTINS(ROWS) ROWS(QUILLO_BUILTIN_DECLARATION)
-#define QUILLO_BUILTIN_ENTRY(id, name, function, minimum) {name, function, minimum},
+#define QUILLO_BUILTIN_ENTRY(name, function, minimum) {name, function, minimum},
 #define QUILLO_DEFINE_BUILTIN_FAMILY(ROWS)                                                         \
     namespace {                                                                                    \
     constexpr BuiltinEntry kEntries[] = {ROWS(QUILLO_BUILTIN_ENTRY)};                              \

@@ -36,7 +36,7 @@ def main(root):
     lexer = open(f"{root}/src/lexer/lexer.cpp").read()
     keywords = re.findall(r'"([a-z]+)"', lexer.split("kKeywords[] = {")[1].split("};")[0])
     builtins = [name for table in ("builtins/builtins.h", "graphics/graphics_builtins.h")
-                for name in re.findall(r'X\(\w+, "([a-z_]+)"', open(f"{root}/src/{table}").read())]
+                for name in re.findall(r'X\("([a-z_]+)"', open(f"{root}/src/{table}").read())]
     assert len(keywords) == 19 and len(builtins) > 30, (keywords, builtins)
     wanted = set(keywords) | set(builtins) | {"null"}
     failures = 0

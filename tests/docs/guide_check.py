@@ -52,9 +52,9 @@ def expected_output(block):
 def main(binary, guide_path, *builtins_paths):
     guide = open(guide_path, encoding="utf-8").read()
     failures = []
-    # The rows of the built-in table: X(Enumerator, "name", function, minimum).
+    # The rows of the built-in tables: X("name", function, minimum).
     names = [name for path in builtins_paths
-             for name in re.findall(r'X\(\w+, "([a-z_]+)"', open(path).read())]
+             for name in re.findall(r'X\("([a-z_]+)"', open(path).read())]
     assert len(names) > 30, names
     for name in names:
         if not re.search(r"^\|.*`" + name + r"\(", guide, re.M):
