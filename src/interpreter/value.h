@@ -110,12 +110,7 @@ class Value {
     }
     static Value boolean(bool b) noexcept {
         Value v(Boolean);
-        // The payload word is written whole, the flag in its first byte: a
-        // one-byte store over a zeroed word would make the next read of the
-        // word (release_raw) wait until both stores are done.
-        std::uint64_t word = 0;
-        std::memcpy(&word, &b, sizeof b);
-        v.payload_.number = static_cast<std::int64_t>(word);
+        v.set_payload_bytes(b);
         return v;
     }
     static Value string(std::string text);
@@ -136,11 +131,7 @@ class Value {
     static Value circle(CircleData c) noexcept {
         Value v(Circle);
         v.head_ |= std::uint64_t{static_cast<std::uint32_t>(c.x)} << 32;
-        // One word, as for booleans.
-        const Pair pair{c.y, static_cast<std::int32_t>(c.radius)};
-        std::uint64_t word = 0;
-        std::memcpy(&word, &pair, sizeof word);
-        v.payload_.number = static_cast<std::int64_t>(word);
+        v.set_payload_bytes(Pair{c.y, static_cast<std::int32_t>(c.radius)});
         return v;
     }
     static Value triangle(TriangleData t);
@@ -276,6 +267,16 @@ class Value {
         if (--payload_.object->refs == 0) destroy(payload_.object);
     }
     static void destroy(detail::HeapObject* object) noexcept;
+    // Writes a payload smaller than a word as one whole word, its bytes
+    // first and zeros after: a narrow store over a zeroed word would make
+    // the next read of the word (release_raw) wait until both stores are
+    // done.
+    template <typename T> void set_payload_bytes(const T& bytes) noexcept {
+        static_assert(sizeof(T) <= sizeof(std::uint64_t));
+        std::uint64_t word = 0;
+        std::memcpy(&word, &bytes, sizeof bytes);
+        payload_.number = static_cast<std::int64_t>(word);
+    }
     void make_unshared();
 
     struct Pair {
