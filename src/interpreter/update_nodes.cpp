@@ -63,11 +63,11 @@ template <TokenKind Op, typename R> struct UpdateNode final : StmtNode {
     R operand;
 };
 
-// Whether a call calls the built-in of the given name (a built-in of a
-// call's name always wins over a user function).
-bool calls_builtin(const Expr::Call& call, std::string_view name) {
+// The built-in of the given name when the call calls it (a built-in of a
+// call's name always wins over a user function), else null.
+const BuiltinEntry* called_builtin(const Expr::Call& call, std::string_view name) {
     const BuiltinEntry* entry = builtin_named(call.name.text());
-    return entry != nullptr && entry->name == name;
+    return entry != nullptr && entry->name == name ? entry : nullptr;
 }
 
 // Whether an expression can neither read the variable `name` nor run any
@@ -164,7 +164,8 @@ struct PushUpdateNode final : StmtNode {
 // applies.
 StmtPtr make_push_update(StmtNode::Kind kind, Symbol name, const Expr& value) {
     const auto* call = std::get_if<Expr::Call>(&value.node);
-    if (call == nullptr || call->args.size() < 2 || !calls_builtin(*call, "push")) return nullptr;
+    if (call == nullptr || call->args.size() < 2 || called_builtin(*call, "push") == nullptr)
+        return nullptr;
     const auto* array = std::get_if<Expr::Identifier>(&call->args[0].node);
     if (array == nullptr || !(array->name == name) || !independent_of(call->args[1], name))
         return nullptr;
@@ -220,14 +221,15 @@ struct ConcatUpdateNode final : StmtNode {
 
 StmtPtr make_concat_update(StmtNode::Kind kind, Symbol name, const Expr& value) {
     const auto* call = std::get_if<Expr::Call>(&value.node);
-    if (call == nullptr || call->args.empty() || !calls_builtin(*call, "concat")) return nullptr;
+    if (call == nullptr || call->args.empty()) return nullptr;
+    const BuiltinEntry* concat = called_builtin(*call, "concat");
+    if (concat == nullptr) return nullptr;
     const auto* text = std::get_if<Expr::Identifier>(&call->args[0].node);
     if (text == nullptr || !(text->name == name)) return nullptr;
     for (std::size_t i = 1; i < call->args.size(); ++i) {
         if (!independent_of(call->args[i], name)) return nullptr;
     }
-    return std::make_unique<ConcatUpdateNode>(kind, name, *builtin_named("concat"),
-                                              compile_list(call->args));
+    return std::make_unique<ConcatUpdateNode>(kind, name, *concat, compile_list(call->args));
 }
 
 // `let x = x op e` or `x = x op e`: the update node when it applies.
