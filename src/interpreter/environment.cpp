@@ -38,7 +38,6 @@ void Environment::grow(std::uint32_t id) {
         Cell& to = bigger[i];
         to.binding = from.binding == &from.global ? &to.global : from.binding;
         to.depth = from.depth;
-        to.declared_global = from.declared_global;
         to.global = std::move(from.global);
     }
     for (std::size_t i = old_count; i < bigger.size(); ++i)
@@ -63,12 +62,22 @@ void Environment::grow(std::uint32_t id) {
 }
 
 void Environment::declare_global(Symbol name) {
-    if (name.id() >= count_) grow(name.id());
-    cells_[name.id()].declared_global = true;
+    const std::uint32_t id = name.id();
+    if (id >= count_) grow(id);
+    Cell& cell = cells_[id];
+    if (cell.depth & kDeclaredGlobal) return;
+    cell.depth |= kDeclaredGlobal;
+    // The slots of this name on the stack restore the mark when popped.
+    for (std::size_t c = 0; top_ != nullptr && c <= chunk_index_; ++c) {
+        Slot* end = c == chunk_index_ ? top_ : chunks_[c].used_end;
+        for (Slot* s = chunks_[c].slots.get(); s != end; ++s) {
+            if (s->name == id) s->hidden_depth |= kDeclaredGlobal;
+        }
+    }
 }
 
 bool Environment::is_declared_global(Symbol name) const {
-    return name.id() < count_ && cells_[name.id()].declared_global;
+    return name.id() < count_ && (cells_[name.id()].depth & kDeclaredGlobal) != 0;
 }
 
 } // namespace quillo

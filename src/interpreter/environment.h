@@ -18,6 +18,7 @@
 // value when this call made the binding and otherwise makes a new one.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -62,19 +63,20 @@ class Environment {
     QUILLO_INLINE void set(std::uint32_t id, Value&& value) {
         if (id < count_) [[likely]] {
             Cell& c = cells_[id];
-            if (!c.declared_global) [[likely]] {
-                if (c.depth == depth_) {
-                    // The binding this call made (or the global at top
-                    // level), with nothing to release (its old value is
-                    // inline, or held elsewhere too): replaced where it is.
-                    if (!c.binding->has_payload() || c.binding->let_go_if_shared()) {
-                        Value::relocate(*c.binding, value);
-                        return;
-                    }
-                } else if (top_ != chunk_end_) {
-                    bind_in_room(id, c, value);
+            // One comparison each way: a declared global's depth carries
+            // kDeclaredGlobal, which makes it neither equal to nor below the
+            // current depth.
+            if (c.depth == depth_) {
+                // The binding this call made (or the global at top level),
+                // with nothing to release (its old value is inline, or held
+                // elsewhere too): replaced where it is.
+                if (!c.binding->has_payload() || c.binding->let_go_if_shared()) {
+                    Value::relocate(*c.binding, value);
                     return;
                 }
+            } else if (c.depth < depth_ && top_ != chunk_end_) {
+                bind_in_room(id, c, value);
+                return;
             }
         }
         set_general(id, std::move(value));
@@ -85,7 +87,7 @@ class Environment {
         if (id >= count_) [[unlikely]]
             grow(id);
         Cell& c = cells_[id];
-        if (c.declared_global) [[unlikely]] {
+        if (c.depth & kDeclaredGlobal) [[unlikely]] {
             c.global = std::move(value);
         } else if (c.depth == depth_) {
             // The binding this call made, or the global at top level (where
@@ -102,7 +104,7 @@ class Environment {
     Value* assignable(std::uint32_t id) {
         if (id >= count_) return nullptr;
         Cell& c = cells_[id];
-        if (c.declared_global) return &c.global;
+        if (c.depth & kDeclaredGlobal) return &c.global;
         return c.depth == depth_ ? c.binding : nullptr;
     }
 
@@ -112,9 +114,10 @@ class Environment {
     QUILLO_INLINE Value* own_slot(std::uint32_t id) {
         if (id >= count_) return nullptr;
         Cell& c = cells_[id];
-        if (c.declared_global) [[unlikely]]
-            return c.binding == &c.global ? &c.global : nullptr;
-        return c.depth == depth_ ? c.binding : nullptr;
+        if (c.depth == depth_) [[likely]]
+            return c.binding;
+        // A declared global is written in place when no local hides it.
+        return (c.depth & kDeclaredGlobal) && c.binding == &c.global ? &c.global : nullptr;
     }
 
     // Adds the name to the set of global names (it never leaves it).
@@ -131,7 +134,7 @@ class Environment {
             const std::uint32_t id = ids[i];
             if (id < count_) [[likely]] {
                 Cell& c = cells_[id];
-                if (!c.declared_global && c.depth != depth_) [[likely]] {
+                if (c.depth < depth_) [[likely]] { // see set()
                     bind_in_room(id, c, args[i]);
                     continue;
                 }
@@ -176,10 +179,15 @@ class Environment {
     // Thirty-two bytes, so that indexing by id is a shift.
     struct alignas(32) Cell {
         Value* binding = nullptr; // the value a read sees (set when made)
-        std::uint32_t depth = 0;  // the call depth that made it; 0: the global
-        bool declared_global = false;
+        // The call depth that made it (0: the global), with kDeclaredGlobal
+        // added once the name is declared global.
+        std::uint32_t depth = 0;
         Value global;
     };
+    // Far above any call depth (kMaxCallDepth), so that a declared global
+    // fails both tests of set() and takes the general path. Slots keep the
+    // depth they hid with the mark, so popping a scope never loses it.
+    static constexpr std::uint32_t kDeclaredGlobal = 0x8000'0000u;
     // A call's binding of a name, with what the name's cell said before.
     // Slots not in use hold null.
     struct alignas(32) Slot {

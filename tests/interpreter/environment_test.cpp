@@ -363,6 +363,12 @@ TEST(EnvironmentDeclaredGlobal, ExistingLocalIsStillReadFirst) {
     EXPECT_EQ(read(env, x), 1);
     env.pop_scope();
     EXPECT_EQ(read(env, x), 3);
+    // Returning from f (whose local hid the global) keeps the declaration.
+    EXPECT_TRUE(env.is_declared_global(x));
+    env.push_scope();
+    env.set_variable(x, Value::number(4));
+    env.pop_scope();
+    EXPECT_EQ(read(env, x), 4);
 }
 
 TEST(EnvironmentDeclaredGlobal, OnlyTheDeclaredNameIsAffected) {
