@@ -79,11 +79,14 @@ class Environment {
                 return;
             }
         }
-        set_general(id, std::move(value));
+        // The value goes over as its two words, so that on the paths above
+        // it can stay in registers.
+        set_general(id, value.release_raw());
     }
     // Every other case of set(): out of line, so that the code of the one
     // above stays small where it is inlined.
-    [[gnu::noinline]] void set_general(std::uint32_t id, Value&& value) {
+    [[gnu::noinline]] void set_general(std::uint32_t id, RawValue raw) {
+        Value value = Value::adopt(raw);
         if (id >= count_) [[unlikely]]
             grow(id);
         Cell& c = cells_[id];
@@ -139,7 +142,7 @@ class Environment {
                     continue;
                 }
             }
-            set(id, std::move(args[i]));
+            set_general(id, args[i].release_raw());
         }
     }
 
