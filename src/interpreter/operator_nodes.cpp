@@ -89,12 +89,12 @@ Operand compile_operand(const Expr& expr) {
     return NodeOperand{compile_expr(expr)};
 }
 
-Value dict_entry(const Value& object, const Value& key) {
+RawValue dict_entry(const Value& object, const Value& key) {
     if (object.is(Value::Dict) && key.is(Value::String)) {
         const Value* found = object.entries().find(std::string_view(key.text()));
-        return found != nullptr ? *found : Value();
+        if (found != nullptr) return Value(*found).release_raw();
     }
-    return Value();
+    return Value().release_raw();
 }
 
 ExprPtr compile_binary(const Expr::Binary& e) {

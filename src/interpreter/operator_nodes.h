@@ -130,7 +130,9 @@ Operand compile_operand(const Expr& expr);
 
 // The entry of a dict under a text; null for anything but a dict and a
 // text, and for a missing key.
-Value dict_entry(const Value& object, const Value& key);
+// (Handed back as its two words, so that indexing keeps its result in
+// registers on either path.)
+RawValue dict_entry(const Value& object, const Value& key);
 
 // The element of an array at a number, or the entry of a dict under a text;
 // null for anything else (an index out of range, a missing key).
@@ -141,7 +143,7 @@ QUILLO_INLINE Value index_value(const Value& object, const Value& key) {
         const std::vector<Value>& items = object.items();
         return i < items.size() ? items[i] : Value();
     }
-    return dict_entry(object, key);
+    return Value::adopt(dict_entry(object, key));
 }
 
 // Indexing (`xs[i]`, `d["k"]`) as an operand shape: the object and the
