@@ -43,7 +43,10 @@ class Environment {
 
     // Stores into the globals when the name was declared global or no call
     // is active, otherwise into the current call's scope.
-    void set_variable(Symbol name, Value value) { set(name.id(), std::move(value)); }
+    void set_variable(Symbol name, Value value) {
+        if (name.id() >= count_) grow(name.id());
+        set(name.id(), std::move(value));
+    }
 
     // The same by a symbol's id (see Symbol::id).
     QUILLO_INLINE const Value& get(std::uint32_t id) const {
@@ -59,25 +62,25 @@ class Environment {
     // get() for an id below the count reserved: two loads, no comparison.
     QUILLO_INLINE const Value& read(std::uint32_t id) const { return *cells_[id].binding; }
 
+    // Stores by a symbol's id, which must be below the count reserved (as
+    // for read()).
     QUILLO_INLINE void set(std::uint32_t id, const Value& value) { set(id, Value(value)); }
     QUILLO_INLINE void set(std::uint32_t id, Value&& value) {
-        if (id < count_) [[likely]] {
-            Cell& c = cells_[id];
-            // One comparison each way: a declared global's depth carries
-            // kDeclaredGlobal, which makes it neither equal to nor below the
-            // current depth.
-            if (c.depth == depth_) {
-                // The binding this call made (or the global at top level),
-                // with nothing to release (its old value is inline, or held
-                // elsewhere too): replaced where it is.
-                if (!c.binding->has_payload() || c.binding->let_go_if_shared()) {
-                    Value::relocate(*c.binding, value);
-                    return;
-                }
-            } else if (c.depth < depth_ && top_ != chunk_end_) {
-                bind_in_room(id, c, value);
+        Cell& c = cells_[id];
+        // One comparison each way: a declared global's depth carries
+        // kDeclaredGlobal, which makes it neither equal to nor below the
+        // current depth.
+        if (c.depth == depth_) {
+            // The binding this call made (or the global at top level),
+            // with nothing to release (its old value is inline, or held
+            // elsewhere too): replaced where it is.
+            if (!c.binding->has_payload() || c.binding->let_go_if_shared()) {
+                Value::relocate(*c.binding, value);
                 return;
             }
+        } else if (c.depth < depth_ && top_ != chunk_end_) {
+            bind_in_room(id, c, value);
+            return;
         }
         // The value goes over as its two words, so that on the paths above
         // it can stay in registers.
@@ -87,8 +90,6 @@ class Environment {
     // above stays small where it is inlined.
     [[gnu::noinline]] void set_general(std::uint32_t id, RawValue raw) {
         Value value = Value::adopt(raw);
-        if (id >= count_) [[unlikely]]
-            grow(id);
         Cell& c = cells_[id];
         if (c.depth & kDeclaredGlobal) [[unlikely]] {
             c.global = std::move(value);
@@ -135,12 +136,10 @@ class Environment {
             next_chunk(count);
         for (std::size_t i = 0; i < count; ++i) {
             const std::uint32_t id = ids[i];
-            if (id < count_) [[likely]] {
-                Cell& c = cells_[id];
-                if (c.depth < depth_) [[likely]] { // see set()
-                    bind_in_room(id, c, args[i]);
-                    continue;
-                }
+            Cell& c = cells_[id];
+            if (c.depth < depth_) [[likely]] { // see set()
+                bind_in_room(id, c, args[i]);
+                continue;
             }
             set_general(id, args[i].release_raw());
         }

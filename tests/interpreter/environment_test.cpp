@@ -433,6 +433,7 @@ TEST(EnvironmentUndefined, NewNamesWhileCallsHideGlobalsKeepEveryBinding) {
 TEST(EnvironmentById, SameVariablesAsBySymbol) {
     TestEnv env;
     const Symbol x("x");
+    env.reserve_names(Symbol::count()); // as compiled code does before it runs
     env.set(x.id(), Value::number(1));
     EXPECT_EQ(read(env, x), 1);
     env.set_variable(x, Value::number(2));
