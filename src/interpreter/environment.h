@@ -66,25 +66,30 @@ class Environment {
     // for read()).
     QUILLO_INLINE void set(std::uint32_t id, const Value& value) { set(id, Value(value)); }
     QUILLO_INLINE void set(std::uint32_t id, Value&& value) {
+        // The value goes to the general path as its two words, so that on
+        // the inline paths it can stay in registers.
+        if (!try_set(id, value)) set_general(id, value.release_raw());
+    }
+    // set()'s cases that need no call, taking the value (left null) when
+    // one applies; false, with nothing done, otherwise.
+    QUILLO_INLINE bool try_set(std::uint32_t id, Value& value) {
         Cell& c = cells_[id];
         // One comparison each way: a declared global's depth carries
         // kDeclaredGlobal, which makes it neither equal to nor below the
         // current depth.
         if (c.depth == depth_) {
-            // The binding this call made (or the global at top level),
-            // with nothing to release (its old value is inline, or held
+            // The binding this call made (or the global at top level), with
+            // nothing to release (its old value is inline, or held
             // elsewhere too): replaced where it is.
             if (!c.binding->has_payload() || c.binding->let_go_if_shared()) {
                 Value::relocate(*c.binding, value);
-                return;
+                return true;
             }
         } else if (c.depth < depth_ && top_ != chunk_end_) {
             bind_in_room(id, c, value);
-            return;
+            return true;
         }
-        // The value goes over as its two words, so that on the paths above
-        // it can stay in registers.
-        set_general(id, value.release_raw());
+        return false;
     }
     // Every other case of set(): out of line, so that the code of the one
     // above stays small where it is inlined.

@@ -51,10 +51,22 @@ QUILLO_INLINE bool binary_test(A&& left, B&& right) {
 // The three shapes of an operand (see operator_nodes.cpp): each gives its
 // value through get(), a name and a literal by reference, a node as a
 // temporary; kNode says whether getting it runs code.
+//
+// Each shape also has get_inline(): the value when it can be had without
+// running code or calling out of line (a name, a literal, an element of an
+// array, an operator on two numbers that computes inline), else false with
+// nothing done. A statement that tries it first and leaves every other case
+// to a general path of its own runs its common case with no call at all,
+// so the compiler need not keep anything in saved registers for it. The
+// values are the ones get() gives: the same rules compute them.
 struct NameOperand {
     static constexpr bool kNode = false;
     std::uint32_t id;
     QUILLO_INLINE const Value& get(Interpreter& in) const { return in.environment().read(id); }
+    QUILLO_INLINE bool get_inline(Interpreter& in, Value& out) const {
+        out = get(in);
+        return true;
+    }
     QUILLO_INLINE bool test(Interpreter& in) const { return is_truthy(get(in)); }
 };
 
@@ -62,6 +74,10 @@ struct LiteralOperand {
     static constexpr bool kNode = false;
     Value value;
     QUILLO_INLINE const Value& get(Interpreter&) const { return value; }
+    QUILLO_INLINE bool get_inline(Interpreter&, Value& out) const {
+        out = value;
+        return true;
+    }
     QUILLO_INLINE bool test(Interpreter&) const { return is_truthy(value); }
 };
 
@@ -69,6 +85,7 @@ struct NodeOperand {
     static constexpr bool kNode = true;
     ExprPtr node;
     QUILLO_INLINE Value get(Interpreter& in) const { return node->eval(in); }
+    QUILLO_INLINE bool get_inline(Interpreter&, Value&) const { return false; }
     QUILLO_INLINE bool test(Interpreter& in) const { return node->test(in); }
 };
 
@@ -123,6 +140,32 @@ template <TokenKind Op, typename L, typename R> struct BinaryOperand {
             return binary_test<Op>(std::forward<decltype(l)>(l), std::forward<decltype(r)>(r));
         });
     }
+
+    // Two integers or two floats, under an operator whose rule for them
+    // makes no call: every rule but a power, a float remainder, and an
+    // integer division or remainder by zero (which reports).
+    QUILLO_INLINE bool get_inline(Interpreter& in, Value& out) const {
+        if constexpr (kNode || !kIsNumeric<Op> || Op == TokenKind::Power) {
+            return false;
+        } else {
+            const Value& l = left.get(in);
+            const Value& r = right.get(in);
+            if (l.is(Value::Number) && r.is(Value::Number)) {
+                if constexpr (Op == TokenKind::Slash || Op == TokenKind::Percent) {
+                    if (r.as_number() == 0) return false;
+                }
+                out = integer_rule<Op>(l.as_number(), r.as_number());
+                return true;
+            }
+            if constexpr (Op != TokenKind::Percent) {
+                if (l.is(Value::Float) && r.is(Value::Float)) {
+                    out = float_rule<Op>(l.as_float(), r.as_float());
+                    return true;
+                }
+            }
+            return false;
+        }
+    }
 };
 
 // The shape an expression takes as an operand, compiled.
@@ -160,6 +203,21 @@ template <typename O, typename I> struct IndexOperand {
                          [](auto&& o, auto&& i) QUILLO_LAMBDA_INLINE { return index_value(o, i); });
     }
     QUILLO_INLINE bool test(Interpreter& in) const { return is_truthy(get(in)); }
+    // An element of an array in range (index_value's first case).
+    QUILLO_INLINE bool get_inline(Interpreter& in, Value& out) const {
+        if constexpr (kNode) {
+            return false;
+        } else {
+            const Value& o = object.get(in);
+            const Value& i = index.get(in);
+            if (!o.is(Value::Array) || !i.is(Value::Number)) return false;
+            const auto k = static_cast<std::uint64_t>(i.as_number());
+            const std::vector<Value>& items = o.items();
+            if (k >= items.size()) return false;
+            out = items[k];
+            return true;
+        }
+    }
 };
 
 // Indexing by a text literal (`d.name`, `d["name"]`) as an operand shape:
@@ -178,6 +236,7 @@ template <typename O> struct KeyOperand {
         return found != nullptr ? *found : Value();
     }
     QUILLO_INLINE bool test(Interpreter& in) const { return is_truthy(get(in)); }
+    QUILLO_INLINE bool get_inline(Interpreter&, Value&) const { return false; }
 };
 
 // Calls f with the shape an expression takes where a statement uses it:

@@ -23,6 +23,17 @@ namespace {
 template <typename V> struct AssignNode final : StmtNode {
     AssignNode(Kind k, Symbol n, V v) : StmtNode(k), name(n.id()), value(std::move(v)) {}
     void exec(Interpreter& in) const override {
+        // The common case with no call (see get_inline), the rest out of
+        // line.
+        Value v;
+        if (value.get_inline(in, v)) {
+            Environment& env = in.environment();
+            if (!env.try_set(name, v)) env.set_general(name, v.release_raw());
+            return;
+        }
+        exec_general(in);
+    }
+    [[gnu::noinline]] void exec_general(Interpreter& in) const {
         if constexpr (V::kNode) {
             Value v = value.get(in);
             // A run being stopped changes no more variables.

@@ -15,6 +15,7 @@
 
 #include "interpreter/display.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/operator_nodes.h"
 #include "interpreter/operators.h"
 #include "lexer/lexer.h"
 #include "parser/parser.h"
@@ -129,6 +130,36 @@ TEST_F(OperatorPaths, EveryShapeAgreesWithTheGeneralRule) {
                     EXPECT_EQ(to_display_string(value_of("r")),
                               to_display_string(Value::array({expected, va})));
                 }
+            }
+        }
+    }
+}
+
+// Indexing as an assigned value runs inline for an array and a number and
+// falls back to the general rule for everything else. The array has room
+// past its end holding a stale number, so reading one element too far
+// would show.
+TEST_F(OperatorPaths, IndexingInEveryShapeAgreesWithTheGeneralRule) {
+    std::vector<Value> items;
+    items.reserve(4);
+    for (Value v : {Value::number(5), Value::string("t"), Value::array({}), Value::number(99)})
+        items.push_back(std::move(v));
+    items.pop_back();
+    in.environment().set_variable(Symbol("stale"), Value::array(std::move(items)));
+    const char* const objects[] = {"stale", "{k: 1}", "\"abc\"", "null"};
+    const char* const indices[] = {"0",   "1",     "2",    "3",   "-1", "9223372036854775807",
+                                   "1.0", "\"k\"", "null", "true"};
+    run("def f() { let r = xs[i] return r }");
+    for (const char* object : objects) {
+        for (const char* index : indices) {
+            SCOPED_TRACE(std::string(object) + "[" + index + "]");
+            run(std::string("xs = ") + object + " i = " + index);
+            const std::string want = describe(index_value(value_of("xs"), value_of("i")));
+            for (const std::string& statement :
+                 {std::string("r = xs[i]"), std::string("r = xs[") + index + "]",
+                  std::string("r = f()"), std::string("r = [xs[i]][0]")}) {
+                run("r = 0 " + statement);
+                EXPECT_EQ(describe(value_of("r")), want) << statement;
             }
         }
     }
