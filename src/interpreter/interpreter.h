@@ -96,6 +96,17 @@ class Interpreter {
         return_value_ = std::move(value);
         signals_ |= kReturn;
     }
+    // The same for a value given as its two words; inline when no value is
+    // pending already (a call takes the one its body returned), so that a
+    // return of a name or a literal calls nothing.
+    QUILLO_INLINE void signal_return(RawValue raw) {
+        if (return_value_.has_payload()) [[unlikely]]
+            return signal_return_general(raw);
+        Value taken = Value::adopt(raw);
+        Value::relocate(return_value_, taken);
+        signals_ |= kReturn;
+    }
+    [[gnu::noinline]] void signal_return_general(RawValue raw) { signal_return(Value::adopt(raw)); }
     void signal_break() { signals_ |= kBreak; }
     void signal_continue() { signals_ |= kContinue; }
     // What a loop does after each turn of its body: true when the loop

@@ -25,15 +25,19 @@ template <typename V> struct AssignNode final : StmtNode {
     void exec(Interpreter& in) const override {
         // The common case with no call (see get_inline), the rest out of
         // line.
-        Value v;
-        if (value.get_inline(in, v)) {
-            Environment& env = in.environment();
-            if (!env.try_set(name, v)) env.set_general(name, v.release_raw());
-            return;
+        if constexpr (V::kNode) {
+            assign(in);
+        } else {
+            Value v;
+            if (value.get_inline(in, v)) {
+                Environment& env = in.environment();
+                if (!env.try_set(name, v)) env.set_general(name, v.release_raw());
+                return;
+            }
+            assign_out_of_line(in);
         }
-        exec_general(in);
     }
-    [[gnu::noinline]] void exec_general(Interpreter& in) const {
+    QUILLO_INLINE void assign(Interpreter& in) const {
         if constexpr (V::kNode) {
             Value v = value.get(in);
             // A run being stopped changes no more variables.
@@ -43,6 +47,7 @@ template <typename V> struct AssignNode final : StmtNode {
             in.environment().set(name, value.get(in));
         }
     }
+    [[gnu::noinline]] void assign_out_of_line(Interpreter& in) const { assign(in); }
     std::uint32_t name;
     V value;
 };
@@ -273,7 +278,18 @@ struct TryNode final : StmtNode {
 // kind replaces any value already pending.
 template <typename V> struct ReturnNode final : StmtNode {
     explicit ReturnNode(V v) : value(std::move(v)) {}
-    void exec(Interpreter& in) const override { in.signal_return(Value(value.get(in))); }
+    void exec(Interpreter& in) const override {
+        // As an assignment does: the common case with no call.
+        if constexpr (!V::kNode) {
+            Value v;
+            if (value.get_inline(in, v)) return in.signal_return(v.release_raw());
+            return return_out_of_line(in);
+        }
+        in.signal_return(Value(value.get(in)));
+    }
+    [[gnu::noinline]] void return_out_of_line(Interpreter& in) const {
+        in.signal_return(Value(value.get(in)));
+    }
     V value;
 };
 
