@@ -105,12 +105,19 @@ template <typename Args> struct UserCallNode final : ExprNode {
             for (const Operand& arg : args.operands)
                 values.push_back(operand_value(in, arg));
             return in.call_compiled(function, values.data(), values.size());
+        } else if constexpr (Args::count() == 0) {
+            return in.call_compiled(function, nullptr, 0);
         } else {
-            Value values[Args::count() == 0 ? 1 : Args::count()];
-            for (std::size_t i = 0; i < Args::count(); ++i)
-                values[i] = operand_value(in, args.operands[i]);
-            return in.call_compiled(function, values, Args::count());
+            return call_with(in, function, std::make_index_sequence<Args::count()>());
         }
+    }
+    // Each argument made where it is kept (a braced list is evaluated left
+    // to right), with no null written first.
+    template <std::size_t... I>
+    QUILLO_INLINE Value call_with(Interpreter& in, const Value& function,
+                                  std::index_sequence<I...>) const {
+        Value values[] = {operand_value(in, args.operands[I])...};
+        return in.call_compiled(function, values, sizeof...(I));
     }
     std::uint32_t name;
     Args args;
