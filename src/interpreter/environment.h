@@ -119,9 +119,8 @@ class Environment {
 
     // The value that a read sees, when it is also the one a write would
     // overwrite (so that an update can change the variable in place); null
-    // otherwise.
+    // otherwise. The id must be below the count reserved (as for read()).
     QUILLO_INLINE Value* own_slot(std::uint32_t id) {
-        if (id >= count_) return nullptr;
         Cell& c = cells_[id];
         if (c.depth == depth_) [[likely]]
             return c.binding;
