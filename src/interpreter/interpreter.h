@@ -113,8 +113,10 @@ class Interpreter {
     // must end (a pending return, break or stop), otherwise a pending
     // continue is consumed.
     bool loop_turn_ends() {
-        if ((signals_ & (kReturn | kBreak | kStop)) != 0) return true;
-        signals_ &= static_cast<std::uint8_t>(~kContinue);
+        if (signals_ != 0) [[unlikely]] {
+            if ((signals_ & (kReturn | kBreak | kStop)) != 0) return true;
+            signals_ &= static_cast<std::uint8_t>(~kContinue);
+        }
         if (spend_step()) return true;
         // A stop recorded from outside the run (an interruption) ends even
         // a loop whose body calls nothing.
