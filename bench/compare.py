@@ -7,7 +7,8 @@ that do the same work with the same algorithm and print the same output. The
 runs are interleaved: each round runs every program once with every runtime,
 so that a machine whose speed drifts slows all three alike. Per program and
 runtime the report gives the median time over the rounds and the largest
-peak memory (resident set) of a run. Then:
+peak memory (resident set) of a run; a ratio is the median of the ratios of
+the rounds (each pair of runs ran one after the other). Then:
 
 - both geometric means of the ratios (quillo / python3, quillo / lua5.4);
 - the growth of `xs = push(xs, v)`: bench/growth/push.ql run with its `n`
@@ -160,6 +161,18 @@ def measure_programs(names, runtimes, args, failures):
     return runs
 
 
+def paired_ratio(mine, theirs, clock):
+    """The median of the ratios of the runs of one round, which ran one after
+    the other: a machine whose speed drifts between rounds moves both alike,
+    so the pairs disturb the ratio less than a ratio of two medians would."""
+    pairs = [seconds_of(a, clock) / seconds_of(b, clock)
+             for a, b in zip(mine, theirs) if seconds_of(b, clock) > 0]
+    if len(pairs) != len(mine) or len(mine) != len(theirs):
+        return (statistics.median(seconds_of(r, clock) for r in mine) /
+                statistics.median(seconds_of(r, clock) for r in theirs))
+    return statistics.median(pairs)
+
+
 def program_table(names, runtimes, runs, clock, failures):
     """The table of times, ratios and peaks, and the ratios for the means."""
     has_lua = any(r.name == "lua5.4" for r in runtimes)
@@ -189,7 +202,7 @@ def program_table(names, runtimes, runs, clock, failures):
 
         def ratio(runtime_name):
             if "quillo" in medians and medians.get(runtime_name):
-                value = medians["quillo"] / medians[runtime_name]
+                value = paired_ratio(runs[(name, "quillo")], runs[(name, runtime_name)], clock)
                 ratios[runtime_name].append(value)
                 return f"{value:.2f}"
             return "-"
