@@ -211,7 +211,15 @@ QUILLO_INLINE Value Interpreter::call_compiled(const Value& function, Value* arg
         // Parameters are bound in order with the ordinary assignment rule;
         // surplus arguments are dropped, parameters without an argument
         // stay unbound.
-        env_.bind_parameters(code.param_ids.data(), std::min(count, code.param_ids.size()), args);
+        if (code.param_ids.size() == count) [[likely]] {
+            // Every argument is bound: with the count known where the call
+            // is compiled (a call node's), the binding is unrolled and no
+            // argument is left to release.
+            env_.bind_parameters(code.param_ids.data(), count, args);
+        } else {
+            env_.bind_parameters(code.param_ids.data(), std::min(count, code.param_ids.size()),
+                                 args);
+        }
         execute_block(code.body);
         if (return_pending()) {
             result = std::move(return_value_);
