@@ -172,7 +172,7 @@ class Environment {
             Cell& c = cells_[s.name];
             c.binding = s.hidden;
             c.depth = s.hidden_depth;
-            Value dropped = std::move(s.value);
+            s.value.~Value();
         }
         top_ = top;
         slot_count_ = count;
@@ -195,12 +195,19 @@ class Environment {
     // depth they hid with the mark, so popping a scope never loses it.
     static constexpr std::uint32_t kDeclaredGlobal = 0x8000'0000u;
     // A call's binding of a name, with what the name's cell said before.
-    // Slots not in use hold null.
+    // Only a slot in use holds a value: the rest hold stale words, which
+    // nothing reads or releases, so undoing a binding releases its value
+    // without clearing it, and a chunk lets go of its slots with nothing to
+    // release.
     struct alignas(32) Slot {
-        Value value;
+        union {
+            Value value;
+        };
         Value* hidden;              // the binding this one hides
         std::uint32_t name;         // symbol id
         std::uint32_t hidden_depth; // the call depth that made it
+        Slot() {}
+        ~Slot() {}
     };
     // Slots come in chunks that never move, since cells point into them.
     static constexpr std::size_t kChunkSlots = 1024;
