@@ -18,7 +18,6 @@
 // value when this call made the binding and otherwise makes a new one.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -177,14 +177,22 @@ Operand compile_operand(const Expr& expr);
 // registers on either path.)
 RawValue dict_entry(const Value& object, const Value& key);
 
+// The element of an array at a number in range; null when the object is no
+// array, the key no number, or the number out of range.
+QUILLO_INLINE const Value* array_element(const Value& object, const Value& key) {
+    if (!object.is(Value::Array) || !key.is(Value::Number)) return nullptr;
+    // Compared as unsigned: every negative index is out of range.
+    const auto i = static_cast<std::uint64_t>(key.as_number());
+    const std::vector<Value>& items = object.items();
+    return i < items.size() ? &items[i] : nullptr;
+}
+
 // The element of an array at a number, or the entry of a dict under a text;
 // null for anything else (an index out of range, a missing key).
 QUILLO_INLINE Value index_value(const Value& object, const Value& key) {
     if (object.is(Value::Array) && key.is(Value::Number)) {
-        // Compared as unsigned: every negative index is out of range.
-        const auto i = static_cast<std::uint64_t>(key.as_number());
-        const std::vector<Value>& items = object.items();
-        return i < items.size() ? items[i] : Value();
+        const Value* element = array_element(object, key);
+        return element != nullptr ? *element : Value();
     }
     return Value::adopt(dict_entry(object, key));
 }
@@ -208,13 +216,9 @@ template <typename O, typename I> struct IndexOperand {
         if constexpr (kNode) {
             return false;
         } else {
-            const Value& o = object.get(in);
-            const Value& i = index.get(in);
-            if (!o.is(Value::Array) || !i.is(Value::Number)) return false;
-            const auto k = static_cast<std::uint64_t>(i.as_number());
-            const std::vector<Value>& items = o.items();
-            if (k >= items.size()) return false;
-            out = items[k];
+            const Value* element = array_element(object.get(in), index.get(in));
+            if (element == nullptr) return false;
+            out = *element;
             return true;
         }
     }

@@ -29,11 +29,7 @@ template <typename V> struct AssignNode final : StmtNode {
             assign(in);
         } else {
             Value v;
-            if (value.get_inline(in, v)) {
-                Environment& env = in.environment();
-                if (!env.try_set(name, v)) env.set_general(name, v.release_raw());
-                return;
-            }
+            if (value.get_inline(in, v)) return in.environment().set(name, std::move(v));
             assign_out_of_line(in);
         }
     }
@@ -280,16 +276,16 @@ template <typename V> struct ReturnNode final : StmtNode {
     explicit ReturnNode(V v) : value(std::move(v)) {}
     void exec(Interpreter& in) const override {
         // As an assignment does: the common case with no call.
-        if constexpr (!V::kNode) {
+        if constexpr (V::kNode) {
+            give_back(in);
+        } else {
             Value v;
             if (value.get_inline(in, v)) return in.signal_return(v.release_raw());
-            return return_out_of_line(in);
+            give_back_out_of_line(in);
         }
-        in.signal_return(Value(value.get(in)));
     }
-    [[gnu::noinline]] void return_out_of_line(Interpreter& in) const {
-        in.signal_return(Value(value.get(in)));
-    }
+    QUILLO_INLINE void give_back(Interpreter& in) const { in.signal_return(Value(value.get(in))); }
+    [[gnu::noinline]] void give_back_out_of_line(Interpreter& in) const { give_back(in); }
     V value;
 };
 
