@@ -108,14 +108,19 @@ constexpr auto kBlankBytes = [] {
     return table;
 }();
 
+constexpr std::uint32_t kMaxOffset = UINT32_MAX;
+
+std::string skipped_message(std::string_view skipped);
+
 // One call's worth of lexing: reads tokens from the text at `pos` into
 // [out, limit) until that room is full or the text is done. The position is
 // kept in this object while it works and handed back at the end, so that the
 // hot loop works on fields of one frame instead of the caller's.
 class Lexer {
   public:
-    Lexer(std::string_view text, std::size_t pos, std::string& buffer, Token* out, Token* limit)
-        : src_(text), pos_(pos), out_(out), limit_(limit), buffer_(buffer) {}
+    Lexer(std::string_view text, std::size_t pos, std::string& buffer, Token* out, Token* limit,
+          Diagnostics* findings)
+        : src_(text), pos_(pos), out_(out), limit_(limit), buffer_(buffer), findings_(findings) {}
 
     // Returns true when the text is done (no token is left before Eof).
     bool run() {
@@ -129,6 +134,11 @@ class Lexer {
                 ++i;
             pos_ = i;
             if (i == size) return true;
+            // The token's offset is written before the token: a step that
+            // makes none leaves it for the next one to overwrite. (A text
+            // beyond 4 GiB, which the driver's memory limit keeps from being
+            // read at all, would give offsets that wrap.)
+            out_->offset = static_cast<std::uint32_t>(i);
             step();
         }
         return false;
@@ -145,6 +155,32 @@ class Lexer {
     Token* out_;
     Token* const limit_;
     std::string& buffer_; // the decoded text of the string literal being read
+    // Where the token being read begins.
+    std::uint32_t start() const { return out_->offset; }
+    // Where to write down what was skipped or read oddly; null (the usual
+    // case) when nobody asked. Only paths that are rare in real programs
+    // look at it.
+    Diagnostics* findings_;
+
+    // Finding code is kept out of line and away from the hot paths, so that
+    // lexing without findings costs what it did before.
+    [[gnu::noinline, gnu::cold]] void note(const char* message) {
+        findings_->push_back(Diagnostic{start(), message});
+    }
+    // Adjacent skipped characters are one finding (`&&` is one mistake).
+    [[gnu::noinline, gnu::cold]] void note_skipped(std::size_t len) {
+        const std::string_view skipped = src_.substr(pos_, len);
+        Diagnostic* last = findings_->empty() ? nullptr : &findings_->back();
+        if (last != nullptr && last->offset + skipped_.size() == start() && !skipped_.empty()) {
+            skipped_ += skipped;
+        } else {
+            skipped_ = skipped;
+            findings_->push_back(Diagnostic{start(), {}});
+            last = &findings_->back();
+        }
+        last->message = skipped_message(skipped_);
+    }
+    std::string skipped_; // the run of skipped characters the last finding is about
 
     bool at_end() const { return pos_ >= src_.size(); }
     char peek() const { return pos_ < src_.size() ? src_[pos_] : '\0'; }
@@ -170,8 +206,9 @@ class Lexer {
         return c < 0 ? 0xFFFD : c;
     }
 
-    void emit(TokenKind k) { *out_++ = Token(k); }
-    void emit(const Token& t) { *out_++ = t; }
+    // The token goes over the offset run() wrote for it.
+    void emit(TokenKind k) { out_++->fill(k); }
+    void emit(const Token& t) { out_++->fill(t); }
 
     // An operator whose token may take a second character.
     void two_char(TokenKind single, char next1, TokenKind with1, char next2, TokenKind with2) {
@@ -295,6 +332,7 @@ class Lexer {
             // would begin, is consumed and produces nothing.
             std::size_t len;
             (void)peek_code_point(len);
+            if (findings_ != nullptr) note_skipped(len);
             pos_ += len;
         }
     }
@@ -314,6 +352,8 @@ class Lexer {
             if (c == '/' && prev == '*') return;
             prev = c;
         }
+        if (findings_ != nullptr)
+            note("this block comment is never closed: it runs to the end of the text");
     }
 
     void number() {
@@ -337,7 +377,26 @@ class Lexer {
         for (std::size_t i = start; i < int_end; ++i) {
             v = v * 10u + static_cast<std::uint64_t>(src_[i] - '0');
         }
+        // Nineteen digits hold every value up to 9223372036854775807.
+        if (findings_ != nullptr && int_end - start >= 19)
+            check_integer(src_.substr(start, int_end - start), v);
         emit(Token::number(static_cast<std::int64_t>(v)));
+    }
+
+    // Notes a literal beyond 9223372036854775807 (leading zeros aside) and
+    // the value it wraps to.
+    [[gnu::noinline, gnu::cold]] void check_integer(std::string_view digits,
+                                                    std::uint64_t wrapped) {
+        const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+        const std::string_view value = digits.substr(first);
+        constexpr std::string_view kLargest = "9223372036854775807";
+        if (value.size() < kLargest.size() ||
+            (value.size() == kLargest.size() && value <= kLargest))
+            return;
+        findings_->push_back(
+            Diagnostic{start(), "the integer " + std::string(value) +
+                                    " does not fit in 64 bits: it wraps to " +
+                                    std::to_string(static_cast<std::int64_t>(wrapped))});
     }
 
     // The double nearest to a literal of the form DIGITS.DIGITS; a value
@@ -415,6 +474,8 @@ class Lexer {
             }
         }
         // The text ended inside the literal: keep what was collected.
+        if (findings_ != nullptr)
+            note("this string is never closed: it runs to the end of the text");
         emit(Token(TokenKind::String, Symbol(text)));
     }
 
@@ -444,28 +505,46 @@ class Lexer {
     }
 };
 
+// What a finding about skipped characters says: which they were, and what
+// was probably meant where a common mistake explains them.
+std::string skipped_message(std::string_view skipped) {
+    std::string what(1, '`');
+    what.append(skipped);
+    what += '`';
+    const char c = skipped[0];
+    if (c == '&') return what + " is not an operator here and was skipped (write `and`)";
+    if (c == '|') return what + " is not an operator here and was skipped (write `or`)";
+    if (c == '\'') return what + " was skipped: strings are written in double quotes";
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return "a control character was skipped";
+    if (static_cast<unsigned char>(c) >= 0x80)
+        return what + " was skipped: a name begins with an ASCII letter or `_`";
+    return what + " is not part of the language and was skipped";
+}
+
 } // namespace
 
 std::size_t TokenStream::read(Token* out, std::size_t capacity) {
     if (finished_ || capacity == 0) return 0;
-    Lexer lexer(text_, pos_, buffer_, out, out + capacity);
+    Lexer lexer(text_, pos_, buffer_, out, out + capacity, findings_);
     const bool done = lexer.run();
     pos_ = lexer.pos();
     Token* end = lexer.out();
     if (done && end < out + capacity) {
-        *end++ = Token(TokenKind::Eof);
+        *end = Token(TokenKind::Eof);
+        end->offset = static_cast<std::uint32_t>(std::min<std::size_t>(text_.size(), kMaxOffset));
+        ++end;
         finished_ = true;
     }
     return static_cast<std::size_t>(end - out);
 }
 
-TokenList tokenize(std::string_view text) {
+TokenList tokenize(std::string_view text, Diagnostics* findings) {
     // The stream writes straight into the list's spare room; the first guess
     // of the size avoids most regrowth.
     constexpr std::size_t kRoom = 4096;
     TokenList out;
     out.reserve(text.size() / 4 + 1);
-    TokenStream stream(text);
+    TokenStream stream(text, findings);
     while (!stream.finished()) {
         const std::size_t old = out.size();
         out.resize(old + kRoom);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "lexer/diagnostic.h"
 #include "lexer/token.h"
 
 namespace quillo {
@@ -18,13 +19,18 @@ namespace quillo {
 // callers may pass) is read as U+FFFD, which never begins or continues an
 // identifier: it is skipped where a token would begin and ends an identifier.
 // Inside a string literal the bytes are kept as they are.
-TokenList tokenize(std::string_view text);
+//
+// Given `findings`, it also notes there what it skipped (a run of characters
+// that begin no token, with a hint where one is known), a string or block
+// comment left open at the end, and an integer literal beyond 64 bits.
+TokenList tokenize(std::string_view text, Diagnostics* findings = nullptr);
 
 // The same tokens as tokenize() gives, read a few at a time by a caller that
 // stores them where it likes.
 class TokenStream {
   public:
-    explicit TokenStream(std::string_view text) : text_(text) {}
+    explicit TokenStream(std::string_view text, Diagnostics* findings = nullptr)
+        : text_(text), findings_(findings) {}
 
     // Writes up to `capacity` next tokens to `out` and returns how many;
     // the text's last token is followed by its Eof token, and from then on
@@ -38,6 +44,7 @@ class TokenStream {
     std::size_t pos_ = 0;
     bool finished_ = false;
     std::string buffer_; // reused for the decoded text of string literals
+    Diagnostics* findings_;
 };
 
 // The text of every keyword, for tools that offer them (the prompt's

@@ -20,6 +20,16 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(TokenKind::Eof) 
     "Semicolon",  "Arrow",       "FatArrow",    "Dot",          "Question",  "Eof",
 };
 
+// How each kind is written in a program, for messages about the text.
+constexpr std::array<std::string_view, static_cast<std::size_t>(TokenKind::Eof) + 1> kSpellings = {
+    "let",      "def",  "return", "if",     "else",   "while", "for",   "in",  "break",
+    "continue", "true", "false",  "and",    "or",     "not",   "match", "try", "catch",
+    "global",   "name", "number", "number", "string", "+",     "-",     "*",   "/",
+    "%",        "**",   "=",      "+=",     "-=",     "*=",    "/=",    "==",  "!=",
+    "<",        ">",    "<=",     ">=",     "(",      ")",     "{",     "}",   "[",
+    "]",        ",",    ":",      ";",      "->",     "=>",    ".",     "?",   "end of the text",
+};
+
 } // namespace
 
 bool Token::operator==(const Token& other) const {
@@ -50,6 +60,23 @@ void append_quoted(std::string& out, std::string_view text) {
 
 std::string_view token_kind_name(TokenKind kind) {
     return kKindNames[static_cast<std::size_t>(kind)];
+}
+
+std::string spelling(const Token& token) {
+    const auto code = [](std::string_view text) {
+        std::string out(1, '`');
+        out.append(text);
+        out += '`';
+        return out;
+    };
+    switch (token.kind) {
+    case TokenKind::Identifier: return code(token.text());
+    case TokenKind::Number: return code(std::to_string(token.integer()));
+    case TokenKind::Float: return "a number";
+    case TokenKind::String: return "a string";
+    case TokenKind::Eof: return "the end of the text";
+    default: return code(kSpellings[static_cast<std::size_t>(token.kind)]);
+    }
 }
 
 std::string describe(const Token& token) {

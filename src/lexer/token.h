@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,16 +75,24 @@ std::string_view token_kind_name(TokenKind kind);
 
 // A token: its kind plus, for Identifier and String a text, for Number a
 // signed 64-bit integer, for Float a double. Every other kind carries nothing.
-// Tokens carry no source position.
 //
-// Texts are interned symbols, so a token is sixteen bytes and copying one
-// never allocates.
+// Each token also knows where it begins: `offset` is the byte offset of its
+// first character in the text it was read from (see source_map.h for lines
+// and columns). Nothing the language does depends on it; only the
+// diagnostics of --check and --warn read it. It is not part of a token's
+// equality. The offset sits in what would otherwise be padding, so a token
+// stays sixteen bytes; a text beyond 4 GiB gives offsets that saturate at
+// the largest one.
+//
+// Texts are interned symbols, so copying a token never allocates.
 class Token {
   public:
     TokenKind kind = TokenKind::Eof;
+    std::uint32_t offset = 0;
 
     Token() : integer_(0) {}
     explicit Token(TokenKind k) : kind(k), integer_(0) {}
+
     // For Identifier and String tokens.
     Token(TokenKind k, Symbol text) : kind(k), symbol_(text) {}
     static Token number(std::int64_t v) {
@@ -97,6 +106,18 @@ class Token {
         return t;
     }
 
+    // Takes the kind and payload of `t` and keeps this token's offset (the
+    // lexer writes the offset first, then the token over it).
+    void fill(TokenKind k) {
+        kind = k;
+        integer_ = 0;
+    }
+    void fill(const Token& t) {
+        kind = t.kind;
+        std::memcpy(static_cast<void*>(&integer_), static_cast<const void*>(&t.integer_),
+                    sizeof integer_);
+    }
+
     bool has_text() const { return kind == TokenKind::Identifier || kind == TokenKind::String; }
     // The text of an Identifier or String token; empty for other kinds.
     Symbol symbol() const { return has_text() ? symbol_ : Symbol(); }
@@ -105,7 +126,8 @@ class Token {
     std::int64_t integer() const { return kind == TokenKind::Number ? integer_ : 0; }
     double floating_value() const { return kind == TokenKind::Float ? floating_ : 0.0; }
 
-    // Same kind and same payload (floats compared bit for bit).
+    // Same kind and same payload (floats compared bit for bit); the offset
+    // is not compared.
     bool operator==(const Token& other) const;
 
   private:
@@ -115,10 +137,15 @@ class Token {
         Symbol symbol_;
     };
 };
+static_assert(sizeof(Token) == 16);
 
 // A compact readable form for tests and diagnostics: `Identifier(x)`,
 // `Number(7)`, `Float(0.5)`, `String("a\n")`, or the bare kind name.
 std::string describe(const Token& token);
+
+// The token as a message about the program names it: `x`, `)`, `12`,
+// "a string", "the end of the text".
+std::string spelling(const Token& token);
 
 // Appends a text in double quotes with line feed, tab, carriage return,
 // backslash and double quote escaped, so that it reads unambiguously. Used
