@@ -83,7 +83,7 @@ struct CompiledFunction {
 
 // Translates syntax into code.
 ExprPtr compile_expr(const Expr& expr);
-std::vector<ExprPtr> compile_list(const std::vector<Expr>& exprs);
+std::vector<ExprPtr> compile_list(const ExprList& exprs);
 StmtPtr compile_stmt(const Stmt& stmt);
 CodeBlock compile_block(const Block& block);
 std::shared_ptr<const CompiledFunction> compile_function(std::shared_ptr<const FunctionCode> code);

@@ -123,14 +123,14 @@ template <typename Args> struct UserCallNode final : ExprNode {
     Args args;
 };
 
-template <std::size_t N> ExprPtr make_fixed_call(Symbol name, const std::vector<Expr>& args) {
+template <std::size_t N> ExprPtr make_fixed_call(Symbol name, const ExprList& args) {
     FixedArgs<N> fixed;
     for (std::size_t i = 0; i < N; ++i)
         fixed.operands[i] = compile_operand(args[i]);
     return std::make_unique<UserCallNode<FixedArgs<N>>>(name, std::move(fixed));
 }
 
-ExprPtr make_user_call(Symbol name, const std::vector<Expr>& args) {
+ExprPtr make_user_call(Symbol name, const ExprList& args) {
     static_assert(kInlineArguments == 4);
     switch (args.size()) {
     case 0: return make_fixed_call<0>(name, args);
@@ -240,7 +240,7 @@ struct RangeNode final : ExprNode {
 
 } // namespace
 
-std::vector<ExprPtr> compile_list(const std::vector<Expr>& exprs) {
+std::vector<ExprPtr> compile_list(const ExprList& exprs) {
     std::vector<ExprPtr> out;
     out.reserve(exprs.size());
     for (const Expr& e : exprs)

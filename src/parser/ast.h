@@ -11,9 +11,13 @@
 // owning a copy of it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -24,6 +28,13 @@
 #include "parser/node_pool.h"
 
 namespace quillo {
+
+// Source positions. The nodes whose evaluation can yield null for a
+// reason the language does not show (a name, an operator, a call, an index,
+// a range, a `for`) keep the byte offset in the program's text where they
+// were written: operators in their token, the others in an `offset`
+// field. Only diagnostics read them (--check and --warn), and they are not
+// part of a node's equality.
 
 // An exclusively owned single child with value semantics: copying a Box
 // copies the object it holds. Never empty once constructed.
@@ -52,6 +63,42 @@ template <typename T> class Box {
 
 struct Expr;
 struct Stmt;
+
+// The expressions of a call's argument list or an array literal, in order:
+// a std::vector<Expr> in sixteen bytes instead of twenty-four (its length
+// and room are 32-bit), so that a call, with its name, list and position,
+// is no larger than the other expressions. A list longer than 2^32 - 1
+// (which no memory could hold) throws std::length_error.
+class ExprList {
+  public:
+    ExprList() = default;
+    ExprList(std::initializer_list<Expr> items);
+    ExprList(const ExprList& other);
+    ExprList(ExprList&& other) noexcept
+        : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+          capacity_(std::exchange(other.capacity_, 0)) {}
+    ExprList& operator=(ExprList other) noexcept {
+        std::swap(data_, other.data_);
+        std::swap(size_, other.size_);
+        std::swap(capacity_, other.capacity_);
+        return *this;
+    }
+    ~ExprList();
+
+    void push_back(Expr&& e);
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const Expr* begin() const { return data_; }
+    const Expr* end() const;
+    const Expr& operator[](std::size_t i) const;
+    Expr& operator[](std::size_t i);
+    bool operator==(const ExprList& other) const;
+
+  private:
+    Expr* data_ = nullptr;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;
+};
 
 // True when T is one of the alternatives of the variant V.
 template <typename T, typename V> struct IsAlternative;
@@ -88,7 +135,8 @@ struct Expr {
     };
     struct Identifier {
         Symbol name;
-        bool operator==(const Identifier&) const = default;
+        std::uint32_t offset = 0;
+        bool operator==(const Identifier& o) const { return name == o.name; }
     };
     struct Binary {
         Box<Expr> left;
@@ -103,11 +151,12 @@ struct Expr {
     };
     struct Call {
         Symbol name;
-        std::vector<Expr> args;
-        bool operator==(const Call&) const = default;
+        ExprList args;
+        std::uint32_t offset = 0; // of the name
+        bool operator==(const Call& o) const { return name == o.name && args == o.args; }
     };
     struct Array {
-        std::vector<Expr> elements;
+        ExprList elements;
         bool operator==(const Array&) const = default;
     };
     struct Dict {
@@ -117,12 +166,14 @@ struct Expr {
     struct Index {
         Box<Expr> object;
         Box<Expr> index;
-        bool operator==(const Index&) const = default;
+        std::uint32_t offset = 0; // of the `[` or `.`
+        bool operator==(const Index& o) const { return object == o.object && index == o.index; }
     };
     struct Range {
         Box<Expr> start;
         Box<Expr> end;
-        bool operator==(const Range&) const = default;
+        std::uint32_t offset = 0; // of the `..`
+        bool operator==(const Range& o) const { return start == o.start && end == o.end; }
     };
 
     // Alternatives in the canonical variant order.
@@ -143,6 +194,57 @@ struct Expr {
     }
 };
 static_assert(sizeof(Expr) <= NodePool::kBlockBytes);
+static_assert(sizeof(Expr::Call) <= 32, "a call fits the size of the other expressions");
+
+inline ExprList::ExprList(std::initializer_list<Expr> items) {
+    for (const Expr& e : items)
+        push_back(Expr(e));
+}
+
+inline ExprList::ExprList(const ExprList& other) {
+    for (const Expr& e : other)
+        push_back(Expr(e));
+}
+
+inline const Expr* ExprList::end() const {
+    return data_ + size_;
+}
+
+inline const Expr& ExprList::operator[](std::size_t i) const {
+    return data_[i];
+}
+
+inline Expr& ExprList::operator[](std::size_t i) {
+    return data_[i];
+}
+
+inline ExprList::~ExprList() {
+    for (std::uint32_t i = 0; i < size_; ++i)
+        data_[i].~Expr();
+    std::allocator<Expr>().deallocate(data_, capacity_);
+}
+
+inline void ExprList::push_back(Expr&& e) {
+    if (size_ == capacity_) {
+        if (capacity_ == UINT32_MAX) throw std::length_error("expression list too long");
+        const std::uint32_t room =
+            capacity_ == 0 ? 1 : (capacity_ > UINT32_MAX / 2 ? UINT32_MAX : capacity_ * 2);
+        Expr* bigger = std::allocator<Expr>().allocate(room);
+        for (std::uint32_t i = 0; i < size_; ++i) {
+            std::construct_at(&bigger[i], std::move(data_[i]));
+            data_[i].~Expr();
+        }
+        std::allocator<Expr>().deallocate(data_, capacity_);
+        data_ = bigger;
+        capacity_ = room;
+    }
+    std::construct_at(&data_[size_], std::move(e));
+    ++size_;
+}
+
+inline bool ExprList::operator==(const ExprList& other) const {
+    return std::equal(begin(), end(), other.begin(), other.end());
+}
 
 // The parameter names and body of a function definition. Immutable once
 // built; shared between the definition and the function values made from it.
@@ -167,13 +269,17 @@ struct Stmt {
     struct Assign {
         Symbol name;
         Expr value;
-        bool operator==(const Assign&) const = default;
+        std::uint32_t offset = 0; // of the name
+        bool operator==(const Assign& o) const { return name == o.name && value == o.value; }
     };
     struct CompoundAssign {
         Token op;
         Symbol name;
         Expr value;
-        bool operator==(const CompoundAssign&) const = default;
+        std::uint32_t offset = 0; // of the name
+        bool operator==(const CompoundAssign& o) const {
+            return op == o.op && name == o.name && value == o.value;
+        }
     };
     struct FunctionDef {
         Symbol name;
@@ -197,6 +303,7 @@ struct Stmt {
         Symbol variable;
         Expr iterable;
         Block body;
+        std::uint32_t offset = 0; // of the iterable
         bool operator==(const For&) const;
     };
     struct Match {

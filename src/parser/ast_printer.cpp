@@ -62,7 +62,7 @@ struct Printer {
         expr(*n.operand);
         out += ')';
     }
-    void list(const std::vector<Expr>& xs) {
+    void list(const ExprList& xs) {
         for (const Expr& x : xs) {
             out += ' ';
             expr(x);

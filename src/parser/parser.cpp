@@ -17,14 +17,18 @@ namespace {
 // constant Eof token.
 class Parser {
   public:
-    explicit Parser(const TokenList& tokens) : window_(tokens.data()), count_(tokens.size()) {}
+    explicit Parser(const TokenList& tokens, ParseFindings* findings = nullptr)
+        : window_(tokens.data()), count_(tokens.size()), findings_(findings) {}
     explicit Parser(TokenPipe& pipe) : pipe_(&pipe) { more(); }
 
     Program program() {
         Program prog;
         while (kind() != TokenKind::Eof) {
             const std::size_t before = position();
+            const std::uint32_t start = here();
             parse_statement(prog.statements);
+            if (findings_ != nullptr && findings_->statement_starts.size() < prog.statements.size())
+                findings_->statement_starts.push_back(start);
             ensure_progress(before);
         }
         prog.too_deep = limit_reached_;
@@ -47,6 +51,12 @@ class Parser {
     // Set when input reached either limit: the tree is then not the
     // program that was written.
     bool limit_reached_ = false;
+    // Where to note what is dropped or read unexpectedly (see parser.h);
+    // null, the usual case, when nobody asked. Only paths that drop or
+    // skip something look at it.
+    ParseFindings* findings_ = nullptr;
+    std::uint32_t last_noted_ = UINT32_MAX; // one finding per position
+    std::uint32_t quiet_ = 0;               // while above 0, nothing is noted
     static inline const Token kEof{TokenKind::Eof};
 
     // ---- token operations -------------------------------------------------
@@ -89,6 +99,45 @@ class Parser {
         advance();
         return true;
     }
+    // `expect`, noting when the token is missing: the form that needed it
+    // was dropped. `what` says what was expected where.
+    bool require(TokenKind k, const char* what) {
+        if (expect(k)) return true;
+        if (findings_ != nullptr) note_dropped(what);
+        return false;
+    }
+    // The closing token of a bracket opened at `opener`: missing is not an
+    // error, but worth a finding.
+    void close(TokenKind k, std::uint32_t opener, const char* bracket) {
+        if (!expect(k) && findings_ != nullptr) note_unclosed(opener, bracket);
+    }
+
+    // ---- findings (only with findings_ set; kept out of the hot paths) ----
+
+    [[gnu::noinline, gnu::cold]] void note(std::uint32_t at, std::string message) {
+        if (quiet_ > 0 || at == last_noted_) return;
+        last_noted_ = at;
+        findings_->list.push_back(Diagnostic{at, std::move(message)});
+    }
+    [[gnu::noinline, gnu::cold]] void note_dropped(const char* what) {
+        note(current().offset, std::string("expected ") + what + ", found " + spelling(current()) +
+                                   ": the statement was dropped");
+    }
+    [[gnu::noinline, gnu::cold]] void note_unclosed(std::uint32_t opener, const char* bracket) {
+        note(opener, kind() == TokenKind::Eof
+                         ? std::string("this `") + bracket + "` is never closed"
+                         : std::string("this `") + bracket +
+                               "` is not closed: " + spelling(current()) + " ends it");
+    }
+    // A token that began no form and was skipped.
+    [[gnu::noinline, gnu::cold]] void note_skipped() {
+        const TokenKind k = kind();
+        std::string message = spelling(current()) + " begins nothing here and was skipped";
+        if (k == TokenKind::Else) message += " (an `else` follows the `}` of an `if`)";
+        if (k == TokenKind::Comma) message += " (commas separate arguments and elements only)";
+        note(current().offset, std::move(message));
+    }
+
     void optional_semicolon() {
         if (kind() == TokenKind::Semicolon) advance();
     }
@@ -100,7 +149,10 @@ class Parser {
     // iteration produced (an expression statement of 0, an argument 0) is kept
     // as the grammar produced it.
     void ensure_progress(std::size_t before) {
-        if (position() == before && kind() != TokenKind::Eof) advance();
+        if (position() == before && kind() != TokenKind::Eof) {
+            if (findings_ != nullptr) note_skipped();
+            advance();
+        }
     }
 
     // Bounds recursion: each nested construct holds one level while it is
@@ -137,13 +189,15 @@ class Parser {
         return b;
     }
 
-    // Parses `{ BLOCK }` after the opening brace was consumed; a missing
-    // closing brace is not an error.
-    Block braced_rest() {
+    // Parses `{ BLOCK }` after the opening brace (at `opener`) was
+    // consumed; a missing closing brace is not an error.
+    Block braced_rest(std::uint32_t opener) {
         Block b = parse_block();
-        expect(TokenKind::RightBrace);
+        close(TokenKind::RightBrace, opener, "{");
         return b;
     }
+    // The offset of the current token, before `expect` consumes it.
+    std::uint32_t here() const { return current().offset; }
 
     // Appends the statement read, if any, to `out`: it is made where it is
     // kept, not moved there.
@@ -178,43 +232,92 @@ class Parser {
             const TokenKind next = next_kind();
             if (next == TokenKind::Assign) {
                 Symbol name = current().symbol();
+                const std::uint32_t at = here();
                 advance();
                 advance();
                 Expr value = parse_expression();
                 optional_semicolon();
-                out.emplace_back(Stmt::Assign{std::move(name), std::move(value)});
+                out.emplace_back(Stmt::Assign{std::move(name), std::move(value), at});
                 return;
             }
             if (next == TokenKind::PlusAssign || next == TokenKind::MinusAssign ||
                 next == TokenKind::StarAssign || next == TokenKind::SlashAssign) {
                 Symbol name = current().symbol();
+                const std::uint32_t at = here();
                 advance();
                 Token op = current();
                 advance();
                 Expr value = parse_expression();
                 optional_semicolon();
                 out.emplace_back(
-                    Stmt::CompoundAssign{std::move(op), std::move(name), std::move(value)});
+                    Stmt::CompoundAssign{std::move(op), std::move(name), std::move(value), at});
                 return;
             }
             break;
         }
         default: break;
         }
+        if (findings_ != nullptr && !begins_expression(kind()) && kind() != TokenKind::Semicolon &&
+            kind() != TokenKind::Eof)
+            note_skipped();
         Expr e = parse_expression();
+        if (findings_ != nullptr) check_element_assignment(e);
         optional_semicolon();
         out.emplace_back(Stmt::Expression{std::move(e)});
     }
 
+    static bool begins_expression(TokenKind k) {
+        switch (k) {
+        case TokenKind::Number:
+        case TokenKind::Float:
+        case TokenKind::String:
+        case TokenKind::True:
+        case TokenKind::False:
+        case TokenKind::Identifier:
+        case TokenKind::LeftParen:
+        case TokenKind::LeftBracket:
+        case TokenKind::LeftBrace:
+        case TokenKind::Minus:
+        case TokenKind::Not: return true;
+        default: return false;
+        }
+    }
+
+    // `a[0] = 1` and `p.x = 1` read as the expression `a[0]`, a stray `=`
+    // and the expression `1`: the language assigns names only.
+    [[gnu::noinline, gnu::cold]] void check_element_assignment(const Expr& e) {
+        const TokenKind k = kind();
+        if (k != TokenKind::Assign && k != TokenKind::PlusAssign && k != TokenKind::MinusAssign &&
+            k != TokenKind::StarAssign && k != TokenKind::SlashAssign)
+            return;
+        const auto* index = std::get_if<Expr::Index>(&e.node);
+        if (index == nullptr) return;
+        const bool member = std::holds_alternative<Expr::String>(index->index->node) &&
+                            index->offset < findings_->text.size() &&
+                            findings_->text[index->offset] == '.';
+        note(current().offset,
+             member ? std::string("a member cannot be assigned: this does nothing (build a new "
+                                  "dict and assign it to the name, e.g. `p = {x: 1, y: p.y}`)")
+                    : std::string("an element cannot be assigned: this does nothing (build a new "
+                                  "array, e.g. with push, and assign it to the name)"));
+    }
+
     void let_statement(Block& out) {
         advance();
-        if (kind() != TokenKind::Identifier) return;
+        if (!is_name("a name after `let`")) return;
         Symbol name = current().symbol();
         advance();
-        if (!expect(TokenKind::Assign)) return;
+        if (!require(TokenKind::Assign, "`=` and a value after `let NAME`")) return;
         Expr value = parse_expression();
         optional_semicolon();
         out.emplace_back(Stmt::Let{std::move(name), std::move(value)});
+    }
+
+    // Whether the current token is a name; notes it when not.
+    bool is_name(const char* what) {
+        if (kind() == TokenKind::Identifier) return true;
+        if (findings_ != nullptr) note_dropped(what);
+        return false;
     }
 
     std::vector<Symbol> parse_parameters() {
@@ -229,73 +332,111 @@ class Parser {
 
     void def_statement(Block& out) {
         advance();
-        if (kind() != TokenKind::Identifier) return;
+        if (!is_name("a name after `def`")) return;
         Symbol name = current().symbol();
         advance();
-        if (!expect(TokenKind::LeftParen)) return;
+        if (!require(TokenKind::LeftParen, "`(` after the function's name")) return;
         std::vector<Symbol> params = parse_parameters();
-        if (!expect(TokenKind::RightParen)) return;
-        if (!expect(TokenKind::LeftBrace)) return;
-        Block body = braced_rest();
+        if (!require(TokenKind::RightParen, "`)` after the parameter names")) return;
+        const std::uint32_t opener = here();
+        if (!require(TokenKind::LeftBrace, "`{` to begin the function's body")) return;
+        Block body = braced_rest(opener);
         auto code =
             std::make_shared<const FunctionCode>(FunctionCode{std::move(params), std::move(body)});
         out.emplace_back(Stmt::FunctionDef{std::move(name), std::move(code)});
     }
 
     void return_statement(Block& out) {
+        const std::uint32_t at = here();
         advance();
         std::optional<Expr> value;
         const TokenKind k = kind();
         if (k != TokenKind::RightBrace && k != TokenKind::Semicolon && k != TokenKind::Eof) {
+            if (findings_ != nullptr) check_return_value(at);
             value = parse_expression();
         }
         optional_semicolon();
         out.emplace_back(Stmt::Return{std::move(value)});
     }
 
+    // A value on a line after its `return` is still returned (line breaks
+    // mean nothing), which may not be what was meant.
+    [[gnu::noinline, gnu::cold]] void check_return_value(std::uint32_t at) {
+        const std::string_view text = findings_->text;
+        const std::uint32_t value = here();
+        if (value <= at || value > text.size()) return;
+        if (text.substr(at, value - at).find('\n') == std::string_view::npos) return;
+        note(value, "this value is returned by the `return` on an earlier line (line breaks do "
+                    "not end a statement; write `return;` to return nothing)");
+    }
+
     void if_statement(Block& out) {
         advance();
         Expr condition = parse_expression();
-        if (!expect(TokenKind::LeftBrace)) return;
-        Block then_body = braced_rest();
+        std::uint32_t opener = here();
+        if (!require(TokenKind::LeftBrace, "`{` after the condition of `if`")) return;
+        Block then_body = braced_rest(opener);
         std::optional<Block> else_body;
         if (kind() == TokenKind::Else) {
             advance();
             // `else` not followed by `{` gives no else part; the `else` stays
             // consumed (so `else if` starts a new, independent statement).
-            if (expect(TokenKind::LeftBrace)) else_body = braced_rest();
+            opener = here();
+            if (expect(TokenKind::LeftBrace)) {
+                else_body = braced_rest(opener);
+            } else if (findings_ != nullptr) {
+                note_else();
+            }
         }
         out.emplace_back(
             Stmt::If{std::move(condition), std::move(then_body), std::move(else_body)});
     }
 
+    [[gnu::noinline, gnu::cold]] void note_else() {
+        if (kind() == TokenKind::If) {
+            note(current().offset,
+                 "`else if` is not a chain: this `if` is a separate statement that runs whatever "
+                 "the first `if` did (write `else { if ... }`)");
+        } else {
+            note(current().offset, "expected `{` after `else`, found " + spelling(current()) +
+                                       ": the `else` was dropped");
+        }
+    }
+
     void while_statement(Block& out) {
         advance();
         Expr condition = parse_expression();
-        if (!expect(TokenKind::LeftBrace)) return;
-        Block body = braced_rest();
+        const std::uint32_t opener = here();
+        if (!require(TokenKind::LeftBrace, "`{` after the condition of `while`")) return;
+        Block body = braced_rest(opener);
         out.emplace_back(Stmt::While{std::move(condition), std::move(body)});
     }
 
     void for_statement(Block& out) {
         advance();
-        if (kind() != TokenKind::Identifier) return;
+        if (!is_name("a name after `for`")) return;
         Symbol variable = current().symbol();
         advance();
-        if (!expect(TokenKind::In)) return;
+        if (!require(TokenKind::In, "`in` after `for NAME`")) return;
+        const std::uint32_t at = current().offset;
         Expr iterable = parse_expression();
-        if (!expect(TokenKind::LeftBrace)) return;
-        Block body = braced_rest();
-        out.emplace_back(Stmt::For{std::move(variable), std::move(iterable), std::move(body)});
+        const std::uint32_t opener = here();
+        if (!require(TokenKind::LeftBrace, "`{` after `for NAME in VALUE`")) return;
+        Block body = braced_rest(opener);
+        out.emplace_back(Stmt::For{std::move(variable), std::move(iterable), std::move(body), at});
     }
 
     void match_statement(Block& out) {
         advance();
         Expr subject = parse_expression();
-        if (!expect(TokenKind::LeftBrace)) return;
+        const std::uint32_t match_opener = here();
+        if (!require(TokenKind::LeftBrace, "`{` after the subject of `match`")) return;
         std::vector<MatchArm> arms;
         while (kind() != TokenKind::RightBrace && kind() != TokenKind::Eof) {
             const std::size_t before = position();
+            if (findings_ != nullptr && kind() == TokenKind::Comma)
+                note(here(), "match arms are not separated by `,`: it was skipped (write the arms "
+                             "one after another, or end each with `;`)");
             std::optional<Expr> pattern;
             if (kind() == TokenKind::Identifier && current().text() == "_") {
                 advance();
@@ -305,39 +446,52 @@ class Parser {
             if (!expect(TokenKind::FatArrow)) {
                 // No `=>`: the pattern is discarded and no arm is added. An
                 // arm that consumed nothing at all skips its first token.
+                if (findings_ != nullptr && position() != before)
+                    note(here(), "expected `=>` after the pattern, found " + spelling(current()) +
+                                     ": the arm was dropped");
                 ensure_progress(before);
                 continue;
             }
             Block body;
+            const std::uint32_t opener = here();
             if (expect(TokenKind::LeftBrace)) {
-                body = braced_rest();
+                body = braced_rest(opener);
             } else {
                 body.emplace_back(Stmt::Expression{parse_expression()});
+                // `1 => a -1 => b`: the body `a - 1` took the next pattern.
+                if (findings_ != nullptr && kind() == TokenKind::FatArrow) {
+                    note(opener, "this arm's body ran on into the next pattern (`-` or another "
+                                 "operator joined them): end the arm with `;`");
+                    // The empty pattern before the `=>` is part of this.
+                    last_noted_ = here();
+                }
             }
             optional_semicolon();
             arms.push_back(MatchArm{std::move(pattern), std::move(body)});
         }
-        expect(TokenKind::RightBrace);
+        close(TokenKind::RightBrace, match_opener, "{");
         out.emplace_back(Stmt::Match{std::move(subject), std::move(arms)});
     }
 
     void try_statement(Block& out) {
         advance();
-        if (!expect(TokenKind::LeftBrace)) return;
-        Block body = braced_rest();
-        if (!expect(TokenKind::Catch)) return;
-        if (kind() != TokenKind::Identifier) return;
+        std::uint32_t opener = here();
+        if (!require(TokenKind::LeftBrace, "`{` after `try`")) return;
+        Block body = braced_rest(opener);
+        if (!require(TokenKind::Catch, "`catch NAME { ... }` after the body of `try`")) return;
+        if (!is_name("a name after `catch` (`catch NAME { ... }`)")) return;
         Symbol error_name = current().symbol();
         advance();
-        if (!expect(TokenKind::LeftBrace)) return;
-        Block handler = braced_rest();
+        opener = here();
+        if (!require(TokenKind::LeftBrace, "`{` after `catch NAME`")) return;
+        Block handler = braced_rest(opener);
         out.emplace_back(
             Stmt::TryCatch{std::move(body), std::move(error_name), std::move(handler)});
     }
 
     void global_statement(Block& out) {
         advance();
-        if (kind() != TokenKind::Identifier) return;
+        if (!is_name("a name after `global`")) return;
         Symbol name = current().symbol();
         advance();
         optional_semicolon();
@@ -411,6 +565,7 @@ class Parser {
     // bracket pays for, stays small.
     [[gnu::noinline]] void combine(Expr& left, std::size_t& height, int level) {
         if (level == kRangeLevel) {
+            const std::uint32_t at = current().offset;
             advance();
             advance();
             Expr right = parse_binary(kRangeLevel + 1);
@@ -419,7 +574,7 @@ class Parser {
             // The old left operand moves into the new node's box, and the
             // node is then made in its place.
             Box<Expr> start(std::move(left));
-            left.node.emplace<Expr::Range>(std::move(start), std::move(right));
+            left.node.emplace<Expr::Range>(std::move(start), std::move(right), at);
             height = joined;
             return;
         }
@@ -464,23 +619,29 @@ class Parser {
         case TokenKind::String: advance(); return Expr(Expr::String{t.symbol()});
         case TokenKind::True: advance(); return Expr(Expr::Boolean{true});
         case TokenKind::False: advance(); return Expr(Expr::Boolean{false});
-        case TokenKind::Identifier: advance(); return Expr(Expr::Identifier{t.symbol()});
+        case TokenKind::Identifier: advance(); return Expr(Expr::Identifier{t.symbol(), t.offset});
         case TokenKind::LeftParen: {
             advance();
             Expr inner = parse_expression();
-            expect(TokenKind::RightParen);
+            close(TokenKind::RightParen, t.offset, "(");
             return inner;
         }
         case TokenKind::LeftBracket: {
             advance();
-            std::vector<Expr> elements = parse_arguments();
-            expect(TokenKind::RightBracket);
+            ExprList elements = parse_arguments();
+            close(TokenKind::RightBracket, t.offset, "[");
             ++height_;
             return Expr(Expr::Array{std::move(elements)});
         }
         case TokenKind::LeftBrace: return dict_literal();
-        default: return Expr(Expr::Number{0});
+        default:
+            if (findings_ != nullptr) note_no_expression();
+            return Expr(Expr::Number{0});
         }
+    }
+
+    [[gnu::noinline, gnu::cold]] void note_no_expression() {
+        note(here(), "expected an expression, found " + spelling(current()) + ": read as 0");
     }
 
     // On entry height_ is the height of `e`; on return, of the whole chain.
@@ -488,6 +649,7 @@ class Parser {
         std::size_t height = height_;
         for (;;) {
             const TokenKind k = kind();
+            const std::uint32_t at = current().offset;
             if (k == TokenKind::Dot) {
                 if (next_kind() == TokenKind::Dot) break; // a range's `..`
                 advance();
@@ -496,30 +658,35 @@ class Parser {
                     advance();
                     if (fits(height + 1)) {
                         Box<Expr> object(std::move(e));
-                        e.node.emplace<Expr::Index>(std::move(object), std::move(key));
+                        e.node.emplace<Expr::Index>(std::move(object), std::move(key), at);
                         ++height;
                     }
+                } else if (findings_ != nullptr) {
+                    note(at, "expected a name after `.`, found " + spelling(current()) +
+                                 ": the `.` was dropped");
                 }
                 // Otherwise the `.` is dropped and the chain goes on.
             } else if (k == TokenKind::LeftBracket) {
                 advance();
                 Expr index = parse_expression();
-                expect(TokenKind::RightBracket);
+                close(TokenKind::RightBracket, at, "[");
                 const std::size_t joined = std::max(height, height_) + 1;
                 if (fits(joined)) {
                     Box<Expr> object(std::move(e));
-                    e.node.emplace<Expr::Index>(std::move(object), std::move(index));
+                    e.node.emplace<Expr::Index>(std::move(object), std::move(index), at);
                     height = joined;
                 }
             } else if (k == TokenKind::LeftParen) {
                 advance();
-                std::vector<Expr> args = parse_arguments();
-                expect(TokenKind::RightParen);
+                ExprList args = parse_arguments();
+                close(TokenKind::RightParen, at, "(");
                 // Only a plain name can be called; other argument lists are
                 // parsed and dropped.
                 if (auto* id = std::get_if<Expr::Identifier>(&e.node)) {
-                    e = Expr(Expr::Call{std::move(id->name), std::move(args)});
+                    e = Expr(Expr::Call{std::move(id->name), std::move(args), id->offset});
                     height = height_ + 1;
+                } else if (findings_ != nullptr) {
+                    note(at, "only a name can be called: these arguments were dropped");
                 }
             } else {
                 break;
@@ -529,8 +696,8 @@ class Parser {
     }
 
     // Sets height_ to the tallest element's height (0 for none).
-    std::vector<Expr> parse_arguments() {
-        std::vector<Expr> list;
+    ExprList parse_arguments() {
+        ExprList list;
         std::size_t tallest = 0;
         for (;;) {
             const TokenKind k = kind();
@@ -548,20 +715,32 @@ class Parser {
     }
 
     Expr dict_literal() {
+        const std::uint32_t opener = here();
         advance();
         std::vector<DictEntry> entries;
         std::size_t tallest = 0;
+        bool bad_key = false;
         for (;;) {
             const TokenKind k = kind();
             if (k == TokenKind::RightBrace || k == TokenKind::Eof) {
-                expect(TokenKind::RightBrace);
+                close(TokenKind::RightBrace, opener, "{");
                 height_ = tallest + 1;
                 return Expr(Expr::Dict{std::move(entries)});
             }
             if (k == TokenKind::Identifier) {
                 Symbol key = current().symbol();
                 advance();
-                if (!expect(TokenKind::Colon)) continue; // key dropped
+                if (!expect(TokenKind::Colon)) {
+                    // The key is dropped.
+                    if (findings_ != nullptr && !bad_key) {
+                        bad_key = true;
+                        note(here(), "expected `:` after the key `" + key.text() + "`, found " +
+                                         spelling(current()) +
+                                         ": the key was dropped (a `{` "
+                                         "at the start of a statement begins a dict, not a block)");
+                    }
+                    continue;
+                }
                 Expr value = parse_expression();
                 tallest = std::max(tallest, height_);
                 entries.push_back(DictEntry{std::move(key), std::move(value)});
@@ -572,17 +751,27 @@ class Parser {
             // token. It is read as an expression and dropped, so that any
             // brackets it opens are matched; a token that begins no
             // expression is skipped.
+            // (One such finding a literal: the tokens after it are likely
+            // the same mistake.)
+            if (findings_ != nullptr && !bad_key) {
+                bad_key = true;
+                note(here(), "a dict key is a name followed by `:`; " + spelling(current()) +
+                                 " is not one and was dropped");
+            }
+            // What follows a bad key is likely more of the same mistake.
+            if (bad_key) ++quiet_;
             const std::size_t before = position();
             (void)parse_expression();
             ensure_progress(before);
+            if (bad_key) --quiet_;
         }
     }
 };
 
 } // namespace
 
-Program parse_program(const TokenList& tokens) {
-    return Parser(tokens).program();
+Program parse_program(const TokenList& tokens, ParseFindings* findings) {
+    return Parser(tokens, findings).program();
 }
 
 Program parse_text(std::string_view text, std::size_t piped_from) {

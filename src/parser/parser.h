@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
+#include "lexer/diagnostic.h"
 #include "lexer/token.h"
 #include "parser/ast.h"
 
@@ -26,9 +28,25 @@ namespace quillo {
 inline constexpr std::size_t kMaxNesting = 200'000;
 inline constexpr const char* kNestingMessage = "Error: nesting too deep";
 
+// What the parser notes, when asked, about the forms it dropped or read in a
+// way the writer may not have meant: a statement form that failed (with
+// what was expected where), a token that began nothing, an element or
+// member assignment, `else if`, a `return` whose value is on a later line,
+// match arms that lost their `=>` or ran into each other, an expression
+// position that held none, a bracket left open, a misplaced `.` or argument
+// list, a dict key without `:`. `text` is the program's text (the tokens'
+// offsets point into it). At most one finding is noted per position.
+struct ParseFindings {
+    std::string_view text;
+    Diagnostics list;
+    // Where each top-level statement of the Program begins.
+    std::vector<std::uint32_t> statement_starts;
+};
+
 // Parses a whole token list (which must end with an Eof token, as tokenize
 // guarantees; a list without one behaves as if it had one) into a Program.
-Program parse_program(const TokenList& tokens);
+// With `findings`, also notes them there; the Program is the same.
+Program parse_program(const TokenList& tokens, ParseFindings* findings = nullptr);
 
 // Parses program text: the same Program as parse_program(tokenize(text)).
 // A text of at least kPipedTextBytes is lexed on a second thread while it is

@@ -1,0 +1,281 @@
+#include "checker/check.h"
+
+#include <algorithm>
+#include <string>
+#include <type_traits>
+#include <unordered_set>
+#include <variant>
+
+#include "interpreter/builtin_interface.h"
+#include "lexer/lexer.h"
+#include "parser/parser.h"
+
+namespace quillo {
+
+namespace {
+
+// Two passes over the tree: the first collects every name the program
+// binds anywhere, the second looks at every name it reads or calls.
+class TreeCheck {
+  public:
+    explicit TreeCheck(Diagnostics& out) : out_(out) {}
+
+    void run(const Program& program, const std::vector<std::uint32_t>& starts) {
+        bind_block(program.statements);
+        use_block(program.statements);
+        skipped_by_main(program, starts);
+        assigned_only(program.statements);
+    }
+
+  private:
+    Diagnostics& out_;
+    std::unordered_set<std::uint32_t> bound_; // symbol ids
+    std::unordered_set<std::uint32_t> reported_;
+    std::unordered_set<std::uint32_t> read_;     // names read or called anywhere
+    std::unordered_set<std::uint32_t> declared_; // names bound other than by assignment
+
+    // ---- the names a program binds ------------------------------------
+
+    void bind_block(const Block& block) {
+        for (const Stmt& s : block)
+            bind_stmt(s);
+    }
+    void bind_stmt(const Stmt& stmt) {
+        std::visit(
+            [&](const auto& s) {
+                using T = std::decay_t<decltype(s)>;
+                if constexpr (std::is_same_v<T, Stmt::Let>) {
+                    declare(s.name);
+                } else if constexpr (std::is_same_v<T, Stmt::Assign> ||
+                                     std::is_same_v<T, Stmt::CompoundAssign>) {
+                    bound_.insert(s.name.id());
+                } else if constexpr (std::is_same_v<T, Stmt::Global>) {
+                    declared_.insert(s.name.id());
+                } else if constexpr (std::is_same_v<T, Stmt::FunctionDef>) {
+                    declare(s.name);
+                    for (const Symbol& p : s.params())
+                        declare(p);
+                    bind_block(s.body());
+                } else if constexpr (std::is_same_v<T, Stmt::If>) {
+                    bind_block(s.then_body);
+                    if (s.else_body) bind_block(*s.else_body);
+                } else if constexpr (std::is_same_v<T, Stmt::While>) {
+                    bind_block(s.body);
+                } else if constexpr (std::is_same_v<T, Stmt::For>) {
+                    declare(s.variable);
+                    bind_block(s.body);
+                } else if constexpr (std::is_same_v<T, Stmt::Match>) {
+                    for (const MatchArm& arm : s.arms)
+                        bind_block(arm.body);
+                } else if constexpr (std::is_same_v<T, Stmt::TryCatch>) {
+                    declare(s.error_name);
+                    bind_block(s.body);
+                    bind_block(s.handler);
+                }
+            },
+            stmt.node);
+    }
+
+    void declare(Symbol name) {
+        bound_.insert(name.id());
+        declared_.insert(name.id());
+    }
+
+    // ---- the names a program reads and calls -----------------------------
+
+    void use_block(const Block& block) {
+        for (const Stmt& s : block)
+            use_stmt(s);
+    }
+    void use_stmt(const Stmt& stmt) {
+        std::visit(
+            [&](const auto& s) {
+                using T = std::decay_t<decltype(s)>;
+                if constexpr (std::is_same_v<T, Stmt::Let> || std::is_same_v<T, Stmt::Assign> ||
+                              std::is_same_v<T, Stmt::CompoundAssign>) {
+                    use(s.value);
+                } else if constexpr (std::is_same_v<T, Stmt::FunctionDef>) {
+                    use_block(s.body());
+                } else if constexpr (std::is_same_v<T, Stmt::If>) {
+                    use(s.condition);
+                    use_block(s.then_body);
+                    if (s.else_body) use_block(*s.else_body);
+                } else if constexpr (std::is_same_v<T, Stmt::While>) {
+                    use(s.condition);
+                    use_block(s.body);
+                } else if constexpr (std::is_same_v<T, Stmt::For>) {
+                    use(s.iterable);
+                    use_block(s.body);
+                } else if constexpr (std::is_same_v<T, Stmt::Match>) {
+                    use(s.subject);
+                    for (const MatchArm& arm : s.arms) {
+                        if (arm.pattern) use(*arm.pattern);
+                        use_block(arm.body);
+                    }
+                } else if constexpr (std::is_same_v<T, Stmt::TryCatch>) {
+                    use_block(s.body);
+                    use_block(s.handler);
+                } else if constexpr (std::is_same_v<T, Stmt::Return>) {
+                    if (s.value) use(*s.value);
+                } else if constexpr (std::is_same_v<T, Stmt::Expression>) {
+                    use(s.expr);
+                }
+            },
+            stmt.node);
+    }
+
+    void use(const Expr& expr) {
+        std::visit(
+            [&](const auto& e) {
+                using T = std::decay_t<decltype(e)>;
+                if constexpr (std::is_same_v<T, Expr::Identifier>) {
+                    read_.insert(e.name.id());
+                    if (!bound_.contains(e.name.id())) unbound(e.name, e.offset, false);
+                } else if constexpr (std::is_same_v<T, Expr::Binary>) {
+                    if (e.op.kind == TokenKind::Equal || e.op.kind == TokenKind::NotEqual)
+                        compares_with_null(e);
+                    use(*e.left);
+                    use(*e.right);
+                } else if constexpr (std::is_same_v<T, Expr::Unary>) {
+                    use(*e.operand);
+                } else if constexpr (std::is_same_v<T, Expr::Call>) {
+                    call(e);
+                    for (const Expr& a : e.args)
+                        use(a);
+                } else if constexpr (std::is_same_v<T, Expr::Array>) {
+                    for (const Expr& a : e.elements)
+                        use(a);
+                } else if constexpr (std::is_same_v<T, Expr::Dict>) {
+                    for (const DictEntry& entry : e.entries)
+                        use(*entry.value);
+                } else if constexpr (std::is_same_v<T, Expr::Index>) {
+                    use(*e.object);
+                    use(*e.index);
+                } else if constexpr (std::is_same_v<T, Expr::Range>) {
+                    use(*e.start);
+                    use(*e.end);
+                }
+            },
+            expr.node);
+    }
+
+    void call(const Expr::Call& e) {
+        read_.insert(e.name.id());
+        if (const BuiltinEntry* builtin = builtin_named(e.name.text())) {
+            if (e.args.size() < builtin->minimum) {
+                out_.push_back(Diagnostic{
+                    e.offset, "`" + e.name.text() + "` needs " + count(builtin->minimum) +
+                                  ", given " + std::to_string(e.args.size()) +
+                                  ": the call yields null and evaluates none of them"});
+            }
+            return;
+        }
+        if (!bound_.contains(e.name.id())) unbound(e.name, e.offset, true);
+    }
+
+    static std::string count(std::size_t n) {
+        return std::to_string(n) + (n == 1 ? " argument" : " arguments");
+    }
+
+    // `x == null`: null compares with nothing, so the test is never true
+    // (and `!=` never true either).
+    void compares_with_null(const Expr::Binary& e) {
+        for (const Expr* side : {&*e.left, &*e.right}) {
+            const auto* id = std::get_if<Expr::Identifier>(&side->node);
+            if (id == nullptr || id->name != "null" || bound_.contains(id->name.id())) continue;
+            out_.push_back(Diagnostic{e.op.offset,
+                                      std::string("a comparison with null is null, never true: ") +
+                                          "test `typeof(x) == \"null\"` instead"});
+            return;
+        }
+    }
+
+    // Each unbound name is reported where it is first used. `null` is no
+    // keyword, but reading the name (never bound) is the way to write null.
+    void unbound(Symbol name, std::uint32_t offset, bool called) {
+        if (!called && name == "null") return;
+        if (!reported_.insert(name.id()).second) return;
+        const std::string code = "`" + name.text() + "`";
+        std::string message;
+        if (called) {
+            message = code + " is called but defined nowhere (no `def` or variable has this "
+                             "name, and it is no built-in): the call yields null";
+        } else {
+            message = code + " is never given a value anywhere in the program: it reads as null";
+        }
+        out_.push_back(Diagnostic{offset, std::move(message)});
+    }
+
+    // `totl = total + x`: a name that is only ever assigned (never read,
+    // and bound by no `let`, parameter, `for`, `catch` or `def`) is most
+    // likely a misspelling of another. Reported at its first assignment.
+    void assigned_only(const Block& block) {
+        for (const Stmt& stmt : block) {
+            std::visit(
+                [&](const auto& s) {
+                    using T = std::decay_t<decltype(s)>;
+                    if constexpr (std::is_same_v<T, Stmt::Assign> ||
+                                  std::is_same_v<T, Stmt::CompoundAssign>) {
+                        const std::uint32_t id = s.name.id();
+                        if (read_.contains(id) || declared_.contains(id)) return;
+                        if (!reported_.insert(id).second) return;
+                        out_.push_back(Diagnostic{
+                            s.offset, "`" + s.name.text() +
+                                          "` is assigned here but never read or declared "
+                                          "anywhere: is it a misspelt name?"});
+                    } else if constexpr (std::is_same_v<T, Stmt::FunctionDef>) {
+                        assigned_only(s.body());
+                    } else if constexpr (std::is_same_v<T, Stmt::If>) {
+                        assigned_only(s.then_body);
+                        if (s.else_body) assigned_only(*s.else_body);
+                    } else if constexpr (std::is_same_v<T, Stmt::While> ||
+                                         std::is_same_v<T, Stmt::For>) {
+                        assigned_only(s.body);
+                    } else if constexpr (std::is_same_v<T, Stmt::Match>) {
+                        for (const MatchArm& arm : s.arms)
+                            assigned_only(arm.body);
+                    } else if constexpr (std::is_same_v<T, Stmt::TryCatch>) {
+                        assigned_only(s.body);
+                        assigned_only(s.handler);
+                    }
+                },
+                stmt.node);
+        }
+    }
+
+    // With a `main`, the run binds the top-level `let`s and `def`s and calls
+    // `main`: no other top-level statement runs.
+    void skipped_by_main(const Program& program, const std::vector<std::uint32_t>& starts) {
+        bool has_main = false;
+        for (const Stmt& s : program.statements) {
+            if (const auto* def = std::get_if<Stmt::FunctionDef>(&s.node))
+                has_main = has_main || def->name == "main";
+        }
+        if (!has_main) return;
+        for (std::size_t i = 0; i < program.statements.size() && i < starts.size(); ++i) {
+            const Stmt::Node& node = program.statements[i].node;
+            if (std::holds_alternative<Stmt::Let>(node) ||
+                std::holds_alternative<Stmt::FunctionDef>(node))
+                continue;
+            out_.push_back(Diagnostic{
+                starts[i], "this statement never runs: the program defines `main`, so only "
+                           "the top-level `let` and `def` statements take effect before it is "
+                           "called"});
+        }
+    }
+};
+
+} // namespace
+
+Diagnostics check_program(std::string_view text) {
+    ParseFindings findings{text, {}, {}};
+    const TokenList tokens = tokenize(text, &findings.list);
+    const Program program = parse_program(tokens, &findings);
+    Diagnostics out = std::move(findings.list);
+    if (!program.too_deep) TreeCheck(out).run(program, findings.statement_starts);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Diagnostic& a, const Diagnostic& b) { return a.offset < b.offset; });
+    return out;
+}
+
+} // namespace quillo
