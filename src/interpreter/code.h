@@ -25,6 +25,7 @@
 namespace quillo {
 
 class Interpreter;
+class Warnings;
 
 // An expression node.
 struct ExprNode : ArgumentCode {
@@ -80,6 +81,32 @@ struct CompiledFunction {
     CodeBlock body;
     const std::vector<Symbol>& params() const { return source->params; }
 };
+
+// While code is compiled for a run with warnings (see warnings.h), the
+// Warnings it reports to; null otherwise. Compilation then makes watched
+// nodes (watch_nodes.cpp) wherever a hidden null can arise, and no node
+// that reads a name or applies an operator in place, so that every such
+// null passes a watched node.
+Warnings* compiling_watched();
+
+// Makes the compilations in its lifetime watched ones (for non-null
+// warnings).
+class WatchedCompile {
+  public:
+    explicit WatchedCompile(Warnings* warnings);
+    ~WatchedCompile();
+    WatchedCompile(const WatchedCompile&) = delete;
+    WatchedCompile& operator=(const WatchedCompile&) = delete;
+
+  private:
+    Warnings* saved_;
+};
+
+// The watched forms of the expressions that can yield a hidden null (null
+// for the others).
+ExprPtr compile_watched_expr(const Expr& expr, Warnings& warnings);
+// A `for` statement's watched form.
+StmtPtr compile_watched_for(const Stmt::For& loop, Warnings& warnings);
 
 // Translates syntax into code.
 ExprPtr compile_expr(const Expr& expr);

@@ -40,8 +40,10 @@ void Environment::grow(std::uint32_t id) {
         to.depth = from.depth;
         to.global = std::move(from.global);
     }
-    for (std::size_t i = old_count; i < bigger.size(); ++i)
+    for (std::size_t i = old_count; i < bigger.size(); ++i) {
         bigger[i].binding = &bigger[i].global;
+        bigger[i].global = Value::unset();
+    }
     // Slots that hide a global point at it in its old cell.
     const Cell* old_begin = names_.data();
     const Cell* old_end = old_begin + old_count;

@@ -221,19 +221,7 @@ struct RangeNode final : ExprNode {
         std::int64_t from = 0;
         std::uint64_t length = 0;
         if (!range_span(in, *start, *end, from, length)) return Value();
-        if (in.spend_steps(length / Interpreter::kRangeStepNumbers)) return Value();
-        std::vector<Value> items;
-        try {
-            items.reserve(static_cast<std::size_t>(length));
-        } catch (const std::bad_alloc&) {
-            report_range_too_large(length);
-            return Value();
-        }
-        for (std::uint64_t i = 0; i < length; ++i) {
-            items.push_back(
-                Value::number(static_cast<std::int64_t>(static_cast<std::uint64_t>(from) + i)));
-        }
-        return Value::array(std::move(items));
+        return make_range(in, from, length);
     }
     ExprPtr start, end;
 };
@@ -249,6 +237,9 @@ std::vector<ExprPtr> compile_list(const ExprList& exprs) {
 }
 
 ExprPtr compile_expr(const Expr& expr) {
+    if (Warnings* warnings = compiling_watched()) {
+        if (ExprPtr watched = compile_watched_expr(expr, *warnings)) return watched;
+    }
     return std::visit(
         [](const auto& e) -> ExprPtr {
             using T = std::decay_t<decltype(e)>;

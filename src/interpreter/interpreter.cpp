@@ -41,7 +41,10 @@ Value Interpreter::type_name_value(Value::Kind kind) {
 }
 
 void Interpreter::run(const Program& program) {
-    const CodeBlock code = compile_block(program.statements);
+    const CodeBlock code = [&] {
+        const WatchedCompile watched(warnings_);
+        return compile_block(program.statements);
+    }();
     reserve_names();
     // The hoisting pass: every top-level `let` and `def`, in order, and
     // nothing else.
@@ -67,13 +70,19 @@ void Interpreter::run(const Program& program) {
 }
 
 void Interpreter::execute(const Stmt& stmt) {
-    const StmtPtr code = compile_stmt(stmt);
+    const StmtPtr code = [&] {
+        const WatchedCompile watched(warnings_);
+        return compile_stmt(stmt);
+    }();
     reserve_names();
     code->exec(*this);
 }
 
 Value Interpreter::evaluate(const Expr& expr) {
-    const ExprPtr code = compile_expr(expr);
+    const ExprPtr code = [&] {
+        const WatchedCompile watched(warnings_);
+        return compile_expr(expr);
+    }();
     reserve_names();
     return code->eval(*this);
 }

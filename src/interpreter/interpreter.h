@@ -75,6 +75,12 @@ class Interpreter {
 
     Environment& environment() { return env_; }
 
+    // With warnings (see warnings.h), the code run from now on is compiled
+    // into watched code that reports to them; null turns them off. The
+    // Warnings must outlive the code compiled for them.
+    void watch(Warnings* warnings) { warnings_ = warnings; }
+    Warnings* warnings() const { return warnings_; }
+
     // The state a library of built-ins keeps under `key` (the address of a
     // tag of its own), made by `make` when it is first asked for.
     Extension& extension(const void* key, std::unique_ptr<Extension> (*make)());
@@ -174,6 +180,7 @@ class Interpreter {
     void reserve_names();
 
     Environment env_;
+    Warnings* warnings_ = nullptr;
     Value return_value_;
     std::uint8_t signals_ = 0;
     // Practically endless unless a harness sets a budget.

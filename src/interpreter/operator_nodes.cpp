@@ -68,7 +68,9 @@ struct GenericBinaryNode final : ExprNode {
 } // namespace
 
 Operand compile_operand(const Expr& expr) {
-    if (const auto* e = std::get_if<Expr::Identifier>(&expr.node)) return NameOperand{e->name.id()};
+    // Watched code reads names through nodes that can report them.
+    if (const auto* e = std::get_if<Expr::Identifier>(&expr.node); e && !compiling_watched())
+        return NameOperand{e->name.id()};
     if (const auto* e = std::get_if<Expr::Number>(&expr.node))
         return LiteralOperand{Value::number(e->value)};
     if (const auto* e = std::get_if<Expr::Float>(&expr.node))

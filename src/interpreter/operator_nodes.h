@@ -252,7 +252,10 @@ template <typename O> struct KeyOperand {
 enum class ShapeUse { kArithmetic, kConditions };
 
 template <ShapeUse Use, typename F> decltype(auto) with_shape(const Expr& expr, F&& f) {
-    if (const auto* b = std::get_if<Expr::Binary>(&expr.node)) {
+    // Watched code applies operators and indexing in nodes that can report
+    // them.
+    const bool watched = compiling_watched() != nullptr;
+    if (const auto* b = std::get_if<Expr::Binary>(&expr.node); b && !watched) {
         auto with_op = [&]<TokenKind Op>() -> decltype(auto) {
             Operand left = compile_operand(*b->left);
             Operand right = compile_operand(*b->right);
@@ -291,7 +294,7 @@ template <ShapeUse Use, typename F> decltype(auto) with_shape(const Expr& expr, 
 #undef QUILLO_SHAPE_OPERATOR
     }
     if constexpr (Use == ShapeUse::kArithmetic) {
-        if (const auto* e = std::get_if<Expr::Index>(&expr.node)) {
+        if (const auto* e = std::get_if<Expr::Index>(&expr.node); e && !watched) {
             Operand object = compile_operand(*e->object);
             if (const auto* key = std::get_if<Expr::String>(&e->index->node)) {
                 return std::visit(

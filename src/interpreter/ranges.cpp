@@ -1,9 +1,12 @@
 #include "interpreter/ranges.h"
 
+#include <new>
 #include <string>
+#include <vector>
 
 #include "interpreter/code.h"
 #include "interpreter/console.h"
+#include "interpreter/interpreter.h"
 #include "interpreter/memory.h"
 #include "interpreter/value.h"
 
@@ -27,15 +30,36 @@ bool range_span(Interpreter& in, const ExprNode& start, const ExprNode& end, std
                 std::uint64_t& length) {
     const Value start_value = start.eval(in);
     const Value end_value = end.eval(in);
+    return range_span_of(start_value, end_value, from, length);
+}
+
+bool range_span_of(const Value& start, const Value& end, std::int64_t& from,
+                   std::uint64_t& length) {
     std::int64_t to = 0;
     // Bounds are read as integers (floats truncated toward zero).
-    if (!as_integer(start_value, from) || !as_integer(end_value, to)) return false;
+    if (!as_integer(start, from) || !as_integer(end, to)) return false;
     length = range_length(from, to);
     if (!range_fits(length)) {
         report_range_too_large(length);
         return false;
     }
     return true;
+}
+
+Value make_range(Interpreter& in, std::int64_t from, std::uint64_t length) {
+    if (in.spend_steps(length / Interpreter::kRangeStepNumbers)) return Value();
+    std::vector<Value> items;
+    try {
+        items.reserve(static_cast<std::size_t>(length));
+    } catch (const std::bad_alloc&) {
+        report_range_too_large(length);
+        return Value();
+    }
+    for (std::uint64_t i = 0; i < length; ++i) {
+        items.push_back(
+            Value::number(static_cast<std::int64_t>(static_cast<std::uint64_t>(from) + i)));
+    }
+    return Value::array(std::move(items));
 }
 
 } // namespace quillo

@@ -11,6 +11,7 @@ namespace quillo {
 
 class Interpreter;
 struct ExprNode;
+class Value;
 
 // The number of elements of start..end (0 when it would count down).
 std::uint64_t range_length(std::int64_t start, std::int64_t end);
@@ -26,5 +27,11 @@ void report_range_too_large(std::uint64_t length);
 // that is not a number, or one too large for memory (reported).
 bool range_span(Interpreter& in, const ExprNode& start, const ExprNode& end, std::int64_t& from,
                 std::uint64_t& length);
+// The same for bounds already evaluated.
+bool range_span_of(const Value& start, const Value& end, std::int64_t& from, std::uint64_t& length);
+
+// The array of the `length` numbers from `from` on (null, reported, when it
+// cannot be made; null when it spends the step budget).
+Value make_range(Interpreter& in, std::int64_t from, std::uint64_t length);
 
 } // namespace quillo

@@ -322,9 +322,22 @@ StmtPtr compile_stmt(const Stmt& stmt) {
             if constexpr (std::is_same_v<T, Stmt::Let> || std::is_same_v<T, Stmt::Assign>) {
                 const StmtNode::Kind kind =
                     std::is_same_v<T, Stmt::Let> ? StmtNode::Kind::Let : StmtNode::Kind::Other;
-                if (StmtPtr update = compile_assign_update(kind, s.name, s.value)) return update;
+                // Updates in place apply operators where no watched node
+                // sees them.
+                if (!compiling_watched()) {
+                    if (StmtPtr update = compile_assign_update(kind, s.name, s.value))
+                        return update;
+                }
                 return make_assign(kind, s.name, s.value);
             } else if constexpr (std::is_same_v<T, Stmt::CompoundAssign>) {
+                if (compiling_watched()) {
+                    // `x op= v` is `x = x op v`: the old value is read
+                    // before v is evaluated, then the operator applied.
+                    Expr read(Expr::Identifier{s.name, s.op.offset});
+                    Expr whole(Expr::Binary{Box<Expr>(std::move(read)), s.op, Box<Expr>(s.value)});
+                    std::get<Expr::Binary>(whole.node).op.kind = compound_operator(s.op.kind);
+                    return make_assign(StmtNode::Kind::Other, s.name, whole);
+                }
                 if (StmtPtr update =
                         compile_compound_update(s.name, compound_operator(s.op.kind), s.value)) {
                     return update;
@@ -353,6 +366,8 @@ StmtPtr compile_stmt(const Stmt& stmt) {
                     return node;
                 });
             } else if constexpr (std::is_same_v<T, Stmt::For>) {
+                if (Warnings* warnings = compiling_watched())
+                    return compile_watched_for(s, *warnings);
                 if (const auto* range = std::get_if<Expr::Range>(&s.iterable.node)) {
                     auto node = std::make_unique<ForRangeNode>();
                     node->variable = s.variable.id();
@@ -390,7 +405,9 @@ StmtPtr compile_stmt(const Stmt& stmt) {
                 }
                 node->all_literal = all_literal;
                 if (all_literal) {
-                    if (const auto* name = std::get_if<Expr::Identifier>(&s.subject.node))
+                    // (Watched code reads the subject through its node.)
+                    if (const auto* name = std::get_if<Expr::Identifier>(&s.subject.node);
+                        name && !compiling_watched())
                         node->subject_name = name->name.id();
                     if (node->arms.size() < INT16_MAX) node->build_table();
                 }

@@ -95,6 +95,16 @@ class Value {
 
     // Value::Null.
     Value() noexcept : head_(Null) { payload_.number = 0; }
+    // The null a global name holds before anything was stored in it. It is
+    // null to everything in the language (kind() is Null); only a read that
+    // looks for it (the warnings of --warn) can tell a name never given a
+    // value from one that was given null. Any store replaces it.
+    static Value unset() noexcept {
+        Value v;
+        v.head_ = Null | kUnsetMark;
+        return v;
+    }
+    bool is_unset() const { return head_ == (Null | kUnsetMark); }
 
     static Value number(std::int64_t n) noexcept {
         Value v(Number);
@@ -200,6 +210,7 @@ class Value {
         tmp.head_ = Null;
     }
 
+    static constexpr std::uint64_t kUnsetMark = 0x100;
     Kind kind() const { return static_cast<Kind>(head_ & 0xFFu); }
     // Whether the payload lives in a heap object (that copies share and
     // that is released with the last of them).
