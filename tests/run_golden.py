@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Golden script tests: run .ql files through the interpreter and compare.
 
-Usage: run_golden.py QUILLO_BINARY SCRIPT.ql [SCRIPT.ql ...]
+Usage: run_golden.py [--warn] QUILLO_BINARY SCRIPT.ql [SCRIPT.ql ...]
+
+With --warn every script runs with that switch added, and only its standard
+output and exit status are compared: warnings must change nothing else.
 
 Each script carries its expectations in its own comment lines, which the
 language ignores:
@@ -196,7 +199,7 @@ def run_child(command, stdin, stderr, directory, env, timeout):
     return subprocess.CompletedProcess(command, proc.returncode, out, err)
 
 
-def run_one(binary, path):
+def run_one(binary, path, warn=False):
     with open(path, "rb") as f:
         expected = parse(f.read())
     directory, filename = os.path.split(os.path.abspath(path))
@@ -208,7 +211,9 @@ def run_one(binary, path):
     lexer.escape = ""
     args = [unescape(a.encode("utf-8", "surrogateescape")) for a in lexer]
     args = [a.replace(b"{script}", filename.encode()) for a in args]
-    command = [os.path.abspath(binary).encode()] + args
+    # With --warn the run must print and end exactly as without it; only
+    # standard error may gain warnings.
+    command = [os.path.abspath(binary).encode()] + ([b"--warn"] if warn else []) + args
     if expected["display"]:
         if shutil.which(XVFB_RUN[0]) is None:
             return [f"FAIL {path}", "xvfb-run not found (scripts/install-deps installs it)"]
@@ -224,10 +229,11 @@ def run_one(binary, path):
         return [f"{path}: timed out after {expected['timeout']} seconds"]
     problems = []
     problems += compare("standard output", expected["stdout"], proc.stdout, expected["final_newline"])
-    problems += compare("standard error", expected["stderr"], proc.stderr)
+    if not warn:
+        problems += compare("standard error", expected["stderr"], proc.stderr)
     if proc.returncode != expected["exit"]:
         problems.append(f"exit status: expected {expected['exit']}, got {proc.returncode}")
-    if expected["both"]:
+    if expected["both"] and not warn:
         try:
             merged = run(subprocess.STDOUT)
             problems += compare("both streams together", expected["both"], merged.stdout,
@@ -243,10 +249,13 @@ def main(argv):
     if len(argv) < 3:
         print(__doc__)
         return 2
+    warn = argv[1] == "--warn"
+    if warn:
+        argv = argv[1:]
     binary, scripts = argv[1], argv[2:]
     failed = 0
     for script in scripts:
-        problems = run_one(binary, script)
+        problems = run_one(binary, script, warn)
         if problems:
             failed += 1
             print("\n".join(problems))

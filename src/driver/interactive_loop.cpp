@@ -16,6 +16,7 @@
 #include "interpreter/console.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/stack_guard.h"
+#include "interpreter/warnings.h"
 #include "lexer/lexer.h"
 #include "lexer/utf8.h"
 #include "parser/parser.h"
@@ -93,6 +94,15 @@ class InterruptHandler {
     bool installed_ = false;
 };
 
+// The characters of `line` before `text`, a part of it.
+std::uint32_t leading_characters(std::string_view line, std::string_view text) {
+    std::uint32_t n = 0;
+    for (const char* p = line.data(); p < text.data(); ++p) {
+        if ((static_cast<unsigned char>(*p) & 0xC0u) != 0x80u) ++n;
+    }
+    return n;
+}
+
 // Tokenizes, parses and executes one complete input. Nothing is hoisted and
 // no `main` is called; pending return, break and continue signals are left
 // as they are for the next input. A stop (recursion too deep, out of
@@ -100,7 +110,9 @@ class InterruptHandler {
 // memory while reading it.
 // The names it reads are added to `names` when there is such a set (Tab
 // completion at a terminal keeps one).
-void run_input(Interpreter& interpreter, const std::string& text, std::set<std::string>* names) {
+// With warnings, `origins` places each line of the input where it was typed.
+void run_input(Interpreter& interpreter, const std::string& text, std::set<std::string>* names,
+               std::vector<Warnings::LineOrigin> origins) {
     Program program;
     try {
         const TokenList tokens = tokenize(text);
@@ -121,6 +133,7 @@ void run_input(Interpreter& interpreter, const std::string& text, std::set<std::
         report_abort(kNestingMessage);
         return;
     }
+    if (Warnings* warnings = interpreter.warnings()) warnings->set_source(text, std::move(origins));
     input_running = 1;
     run_guarded(interpreter, [&] {
         for (const Stmt& stmt : program.statements) {
@@ -167,11 +180,18 @@ void BracketDepth::count(std::string_view line) {
     }
 }
 
-void run_interactive_loop() {
+void run_interactive_loop(bool warn) {
     write_output("Welcome to Quillo Interactive REPL!\n");
     write_output("Type 'exit' to quit.\n");
     write_output("\n");
+    // Declared before the interpreter, whose code points at it.
+    Warnings warnings("<stdin>");
     Interpreter interpreter;
+    if (warn) interpreter.watch(&warnings);
+    // The number of the line read last, and where each line of the pending
+    // input was typed.
+    std::uint32_t typed = 0;
+    std::vector<Warnings::LineOrigin> origins;
     const InterruptHandler interrupts;
     BracketDepth depth;
     // The lines of an input that is not complete yet, joined by line feeds.
@@ -202,12 +222,14 @@ void run_interactive_loop() {
             // Ctrl-C at the prompt: a fresh start for the input.
             write_output("\n");
             pending.clear();
+            origins.clear();
             depth = BracketDepth();
             continue;
         }
         // A line that is not UTF-8 text counts as a failed read, as it does
         // for `input`.
         if (!is_valid_utf8(line)) break;
+        ++typed;
         const std::string_view text = trim_white_space(line);
         if (text.empty()) continue;
         // Checked before any counting, so these words also end an
@@ -218,6 +240,7 @@ void run_interactive_loop() {
         }
         depth.count(text);
         pending += text;
+        if (warn) origins.push_back({typed, leading_characters(line, text)});
         if (depth.open()) {
             pending += '\n';
             continue;
@@ -226,7 +249,8 @@ void run_interactive_loop() {
         input.swap(pending);
         // A multi-line input is recalled as one entry.
         if (editor) editor->remember(input);
-        run_input(interpreter, input, editor ? &names : nullptr);
+        run_input(interpreter, input, editor ? &names : nullptr, std::move(origins));
+        origins.clear();
     }
     flush_output();
 }

@@ -26,6 +26,8 @@ struct BracketDepth {
 // of standard input (or a read error, or a line that is not UTF-8 text),
 // then discards the interpreter. The greeting, prompts and farewell go to
 // standard output with the typed programs' own output.
-void run_interactive_loop();
+// Runs the loop. With `warn`, the inputs run with warnings (see
+// warnings.h), placed by the lines as typed: `<stdin>:LINE:COLUMN`.
+void run_interactive_loop(bool warn = false);
 
 } // namespace quillo

@@ -33,6 +33,10 @@ Options parse_options(const std::vector<std::string>& args) {
             if (!read_fps(std::string_view(a).substr(6), o.fps)) o.bad_fps = true;
         } else if (a == "--verbose" || a == "-v") {
             o.verbose = true;
+        } else if (a == "--check") {
+            o.check = true;
+        } else if (a == "--warn") {
+            o.warn = true;
         } else if (o.script_path.empty() && o.request == Request::Run) {
             if (a == "--help" || a == "-h") {
                 o.request = Request::Help;

@@ -21,11 +21,18 @@ struct Options {
     std::uint32_t fps = kDefaultFrameRate;
     // "--fps" without a whole number from 0 to kMaxFrameRate after it.
     bool bad_fps = false;
+    // "--check": report likely mistakes in the script without running it.
+    bool check = false;
+    // "--warn": run, reporting where a hidden null arises.
+    bool warn = false;
 };
 
 // Scans the arguments after the program's own name. "--verbose" and "-v"
 // (exactly) set verbose, anywhere and any number of times; the first other
 // argument that is not empty is the script path; later ones are ignored.
+//
+// "--check" and "--warn" work like "--verbose": anywhere, any number of
+// times. Neither was ever a .ql path, so no run changes meaning.
 //
 // "--fps" takes the next argument as its value (or the text after
 // "--fps="), wherever it stands. It was never a .ql path, so a script run

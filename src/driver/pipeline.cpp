@@ -1,9 +1,11 @@
 #include "driver/pipeline.h"
 
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "checker/check.h"
 #include "driver/interactive_loop.h"
 #include "driver/log.h"
 #include "driver/script_file.h"
@@ -12,7 +14,10 @@
 #include "graphics/frame_pacing.h"
 #include "interpreter/console.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/warnings.h"
 #include "lexer/lexer.h"
+#include "lexer/source_map.h"
+#include "lexer/utf8.h"
 #include "parser/parser.h"
 
 namespace quillo {
@@ -35,6 +40,39 @@ template <typename F> bool within_memory(F&& phase) {
     return false;
 }
 
+// Prints the findings of --check, one line each, and gives the exit status:
+// 0 when there were none.
+int report_check(std::string_view name, std::string_view text, const Log& log) {
+    Stopwatch clock;
+    Diagnostics findings;
+    if (!within_memory([&] { findings = check_program(text); })) return 1;
+    log.line("Check completed in " + format_ms(clock.elapsed_ms()));
+    const SourceMap map(text);
+    std::string out;
+    for (const Diagnostic& d : findings)
+        out += format_warning(name, map.position(d.offset), d.message) + "\n";
+    write_diagnostic(out);
+    log.line("Found " + std::to_string(findings.size()) +
+             (findings.size() == 1 ? " possible mistake" : " possible mistakes"));
+    return findings.empty() ? 0 : 1;
+}
+
+// --check with no script: the program comes on standard input.
+int check_standard_input(const Options& options) {
+    const Log log(options.verbose);
+    std::string text;
+    std::string line;
+    while (read_line(line)) {
+        text += line;
+        text += '\n';
+    }
+    if (!is_valid_utf8(text)) {
+        write_error("Error: Failed to read the file: standard input is not UTF-8 text\n");
+        return 1;
+    }
+    return report_check("<stdin>", text, log);
+}
+
 } // namespace
 
 int run_script(const Options& options) {
@@ -53,6 +91,7 @@ int run_script(const Options& options) {
         return 1;
     }
     log.line("File read successfully (" + std::to_string(text->size()) + " bytes)");
+    if (options.check) return report_check(options.script_path, *text, log);
 
     double lex_ms = 0;
     double parse_ms = 0;
@@ -89,9 +128,16 @@ int run_script(const Options& options) {
     int signal = 0;
     {
         const StopSignals signals;
+        std::optional<Warnings> warnings;
+        if (options.warn) {
+            warnings.emplace(options.script_path);
+            warnings->set_source(*text);
+        }
         Interpreter interpreter;
+        interpreter.watch(warnings ? &*warnings : nullptr);
         completed = run_guarded(interpreter, [&] { interpreter.run(program); });
         signal = StopSignals::received();
+        if (warnings) warnings->finish();
     }
     const double exec_ms = exec_clock.elapsed_ms();
     // Stopped by a signal: what was printed is kept, and the status is the
@@ -122,8 +168,9 @@ int driver_main(const Options& options) {
         return 0;
     }
     if (options.script_path.empty()) {
+        if (options.check) return check_standard_input(options);
         // The verbose switch has no effect here.
-        run_interactive_loop();
+        run_interactive_loop(options.warn);
         return 0;
     }
     return run_script(options);
