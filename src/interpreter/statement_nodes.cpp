@@ -322,14 +322,13 @@ StmtPtr compile_stmt(const Stmt& stmt) {
             if constexpr (std::is_same_v<T, Stmt::Let> || std::is_same_v<T, Stmt::Assign>) {
                 const StmtNode::Kind kind =
                     std::is_same_v<T, Stmt::Let> ? StmtNode::Kind::Let : StmtNode::Kind::Other;
-                // Updates in place apply operators where no watched node
-                // sees them.
-                if (!compiling_watched()) {
-                    if (StmtPtr update = compile_assign_update(kind, s.name, s.value))
-                        return update;
-                }
+                if (StmtPtr update = compile_assign_update(kind, s.name, s.value)) return update;
                 return make_assign(kind, s.name, s.value);
             } else if constexpr (std::is_same_v<T, Stmt::CompoundAssign>) {
+                const TokenKind op = compound_operator(s.op.kind);
+                if (StmtPtr update =
+                        compile_compound_update(s.name, op, s.value, s.op.offset, s.offset))
+                    return update;
                 if (compiling_watched()) {
                     // `x op= v` is `x = x op v`: the old value is read
                     // before v is evaluated, then the operator applied.
@@ -337,10 +336,6 @@ StmtPtr compile_stmt(const Stmt& stmt) {
                     Expr whole(Expr::Binary{Box<Expr>(std::move(read)), s.op, Box<Expr>(s.value)});
                     std::get<Expr::Binary>(whole.node).op.kind = compound_operator(s.op.kind);
                     return make_assign(StmtNode::Kind::Other, s.name, whole);
-                }
-                if (StmtPtr update =
-                        compile_compound_update(s.name, compound_operator(s.op.kind), s.value)) {
-                    return update;
                 }
                 return std::make_unique<CompoundAssignNode>(s.name, compound_operator(s.op.kind),
                                                             compile_expr(s.value));

@@ -1,5 +1,6 @@
 #include "interpreter/update_nodes.h"
 
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "interpreter/display.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/operator_nodes.h"
+#include "interpreter/warnings.h"
 
 namespace quillo {
 
@@ -28,6 +30,33 @@ namespace {
 // from: a number is replaced there, and a text is extended there (copied
 // first if another value shares it), so building a text piece by piece
 // costs time in proportion to its length, not to its square.
+// With warnings (see warnings.h), what an update reports when its general
+// rule gives null: the places of the operator and of the names involved.
+struct UpdateWatch {
+    Warnings* warnings;
+    WatchSite* site;      // the operator
+    WatchSite* name_site; // the updated name, where it is read
+    Symbol name;
+    WatchSite* operand_site = nullptr; // the operand, when it is a name
+    Symbol operand;
+};
+
+// Reports a null update: an undefined name where it is read, or else the
+// kinds the operator does not take.
+[[gnu::noinline]] void report_update(const UpdateWatch& watch, TokenKind op, const Value& old,
+                                     const Value& rhs) {
+    Warnings& w = *watch.warnings;
+    const auto undefined = [&](const Value& v, WatchSite* site, Symbol name) {
+        if (site == nullptr || !v.is_unset() || name == "null") return false;
+        w.report(*site, [&] { return undefined_message(name.text()); });
+        return true;
+    };
+    if (undefined(old, watch.name_site, watch.name) ||
+        undefined(rhs, watch.operand_site, watch.operand))
+        return;
+    w.report(*watch.site, [&] { return operator_message(old.kind(), op, rhs.kind()); });
+}
+
 template <TokenKind Op, typename R> struct UpdateNode final : StmtNode {
     UpdateNode(Kind k, Symbol n, R r) : StmtNode(k), name(n.id()), operand(std::move(r)) {}
     void exec(Interpreter& in) const override {
@@ -57,10 +86,13 @@ template <TokenKind Op, typename R> struct UpdateNode final : StmtNode {
     // replace (an outer call's): the general rule, and an ordinary write.
     [[gnu::noinline]] void update(Interpreter& in, const Value& rhs) const {
         Environment& env = in.environment();
-        env.set(name, binary<Op>(env.read(name), rhs));
+        Value result = binary<Op>(env.read(name), rhs);
+        if (watch != nullptr && result.is_null()) report_update(*watch, Op, env.read(name), rhs);
+        env.set(name, std::move(result));
     }
     std::uint32_t name;
     R operand;
+    std::unique_ptr<const UpdateWatch> watch; // only with warnings
 };
 
 // The built-in of the given name when the call calls it (a built-in of a
@@ -105,24 +137,54 @@ bool independent_of(const Expr& expr, Symbol name) {
         expr.node);
 }
 
-// The update node for `name op= operand`, or null when the shape does not
-// allow one.
-template <TokenKind Op> StmtPtr make_update_node(StmtNode::Kind kind, Symbol name, const Expr& e) {
+// The update node for `name op= operand`.
+template <TokenKind Op>
+StmtPtr make_update_node(StmtNode::Kind kind, Symbol name, Operand operand,
+                         std::unique_ptr<const UpdateWatch> watch) {
     return std::visit(
         [&](auto&& r) -> StmtPtr {
             using R = std::decay_t<decltype(r)>;
-            return std::make_unique<UpdateNode<Op, R>>(kind, name, std::move(r));
+            auto node = std::make_unique<UpdateNode<Op, R>>(kind, name, std::move(r));
+            node->watch = std::move(watch);
+            return node;
         },
-        compile_operand(e));
+        std::move(operand));
 }
 
-StmtPtr make_update(StmtNode::Kind kind, Symbol name, TokenKind op, const Expr& operand) {
+StmtPtr make_update(StmtNode::Kind kind, Symbol name, TokenKind op, const Expr& operand,
+                    std::uint32_t op_offset, std::uint32_t name_offset) {
     if (!independent_of(operand, name)) return nullptr;
+    Operand shape;
+    std::unique_ptr<const UpdateWatch> watch;
+    if (Warnings* w = compiling_watched()) {
+        // Watched code updates in place only with a name or a literal
+        // operand, whose null the update itself can explain.
+        const auto* operand_name = std::get_if<Expr::Identifier>(&operand.node);
+        if (operand_name != nullptr) {
+            shape = NameOperand{operand_name->name.id()};
+        } else {
+            shape = compile_operand(operand);
+            if (!std::holds_alternative<LiteralOperand>(shape)) return nullptr;
+        }
+        auto made = std::make_unique<UpdateWatch>(
+            UpdateWatch{w, w->site(op_offset), w->site(name_offset), name, nullptr, Symbol()});
+        if (operand_name != nullptr) {
+            made->operand_site = w->site(operand_name->offset);
+            made->operand = operand_name->name;
+        }
+        watch = std::move(made);
+    } else {
+        shape = compile_operand(operand);
+    }
     switch (op) {
-    case TokenKind::Plus: return make_update_node<TokenKind::Plus>(kind, name, operand);
-    case TokenKind::Minus: return make_update_node<TokenKind::Minus>(kind, name, operand);
-    case TokenKind::Star: return make_update_node<TokenKind::Star>(kind, name, operand);
-    case TokenKind::Slash: return make_update_node<TokenKind::Slash>(kind, name, operand);
+    case TokenKind::Plus:
+        return make_update_node<TokenKind::Plus>(kind, name, std::move(shape), std::move(watch));
+    case TokenKind::Minus:
+        return make_update_node<TokenKind::Minus>(kind, name, std::move(shape), std::move(watch));
+    case TokenKind::Star:
+        return make_update_node<TokenKind::Star>(kind, name, std::move(shape), std::move(watch));
+    case TokenKind::Slash:
+        return make_update_node<TokenKind::Slash>(kind, name, std::move(shape), std::move(watch));
     default: return nullptr;
     }
 }
@@ -139,6 +201,7 @@ struct PushUpdateNode final : StmtNode {
         if (in.check_stop()) return;
         Environment& env = in.environment();
         if (!env.read(name).is(Value::Array)) {
+            if (site != nullptr) report(env.read(name));
             env.set(name, Value());
             return;
         }
@@ -156,8 +219,18 @@ struct PushUpdateNode final : StmtNode {
         push_item(result, std::move(v));
         env.set(name, std::move(result));
     }
+    // With warnings (see warnings.h): what the call's watched node would
+    // say of a push onto what is no array.
+    [[gnu::noinline]] void report(const Value& held) const {
+        warnings->report(*site, [&] {
+            return std::string("`push` cannot use ") + kind_name(held.kind()) +
+                   ": the call yields null";
+        });
+    }
     std::uint32_t name;
     ExprPtr item;
+    Warnings* warnings = nullptr;
+    WatchSite* site = nullptr;
 };
 
 // `let xs = push(xs, e)` or `xs = push(xs, e)`: the push update node when it
@@ -169,7 +242,12 @@ StmtPtr make_push_update(StmtNode::Kind kind, Symbol name, const Expr& value) {
     const auto* array = std::get_if<Expr::Identifier>(&call->args[0].node);
     if (array == nullptr || !(array->name == name) || !independent_of(call->args[1], name))
         return nullptr;
-    return std::make_unique<PushUpdateNode>(kind, name, compile_expr(call->args[1]));
+    auto node = std::make_unique<PushUpdateNode>(kind, name, compile_expr(call->args[1]));
+    if (Warnings* warnings = compiling_watched()) {
+        node->warnings = warnings;
+        node->site = warnings->site(call->offset);
+    }
+    return node;
 }
 
 // `s = concat(s, e1, e2, ...)` where no e mentions s or calls anything: when
@@ -238,19 +316,23 @@ StmtPtr make_assign_update(StmtNode::Kind kind, Symbol name, const Expr& value) 
     if (binary == nullptr) return nullptr;
     const auto* left = std::get_if<Expr::Identifier>(&binary->left->node);
     if (left == nullptr || !(left->name == name)) return nullptr;
-    return make_update(kind, name, binary->op.kind, *binary->right);
+    return make_update(kind, name, binary->op.kind, *binary->right, binary->op.offset,
+                       left->offset);
 }
 
 } // namespace
 
 StmtPtr compile_assign_update(StmtNode::Kind kind, Symbol name, const Expr& value) {
+    // Watched code keeps the updates (see make_update and PushUpdateNode for
+    // what they report).
     if (StmtPtr update = make_assign_update(kind, name, value)) return update;
     if (StmtPtr update = make_push_update(kind, name, value)) return update;
     return make_concat_update(kind, name, value);
 }
 
-StmtPtr compile_compound_update(Symbol name, TokenKind op, const Expr& operand) {
-    return make_update(StmtNode::Kind::Other, name, op, operand);
+StmtPtr compile_compound_update(Symbol name, TokenKind op, const Expr& operand,
+                                std::uint32_t op_offset, std::uint32_t name_offset) {
+    return make_update(StmtNode::Kind::Other, name, op, operand, op_offset, name_offset);
 }
 
 } // namespace quillo

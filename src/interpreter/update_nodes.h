@@ -2,6 +2,8 @@
 // of building a new one, where no program can tell the difference.
 #pragma once
 
+#include <cstdint>
+
 #include "interpreter/code.h"
 #include "lexer/token.h"
 
@@ -12,6 +14,8 @@ namespace quillo {
 StmtPtr compile_assign_update(StmtNode::Kind kind, Symbol name, const Expr& value);
 
 // `x op= e`: the update node when the shape allows one, otherwise null.
-StmtPtr compile_compound_update(Symbol name, TokenKind op, const Expr& operand);
+// The offsets place what it reports with warnings (see warnings.h).
+StmtPtr compile_compound_update(Symbol name, TokenKind op, const Expr& operand,
+                                std::uint32_t op_offset, std::uint32_t name_offset);
 
 } // namespace quillo

@@ -1,8 +1,81 @@
 #include "interpreter/warnings.h"
 
+#include <iterator>
+
 #include "interpreter/console.h"
+#include "interpreter/value.h"
 
 namespace quillo {
+
+const char* kind_name(std::uint8_t kind) {
+    // In the order of Value::Kind.
+    static constexpr const char* kNames[] = {"Number", "Float",  "String",   "Boolean",
+                                             "Array",  "Dict",   "Function", "Rect",
+                                             "Color",  "Circle", "Triangle", "Null"};
+    return kind < std::size(kNames) ? kNames[kind] : "Value";
+}
+
+const char* operator_text(TokenKind op) {
+
+    switch (op) {
+    case TokenKind::Plus: return "+";
+    case TokenKind::Minus: return "-";
+    case TokenKind::Star: return "*";
+    case TokenKind::Slash: return "/";
+    case TokenKind::Percent: return "%";
+    case TokenKind::Power: return "**";
+    case TokenKind::Equal: return "==";
+    case TokenKind::NotEqual: return "!=";
+    case TokenKind::Less: return "<";
+    case TokenKind::Greater: return ">";
+    case TokenKind::LessEqual: return "<=";
+    case TokenKind::GreaterEqual: return ">=";
+    case TokenKind::And: return "and";
+    case TokenKind::Or: return "or";
+    default: return "?";
+    }
+}
+
+namespace {
+
+std::string operator_hint(std::uint8_t left, TokenKind op, std::uint8_t right) {
+    const auto l = static_cast<Value::Kind>(left);
+    const auto r = static_cast<Value::Kind>(right);
+    const bool numbers =
+        (l == Value::Number || l == Value::Float) && (r == Value::Number || r == Value::Float);
+    if (numbers && l != r)
+        return " (integers and floats do not mix: write 2.0 for a float, or round with floor)";
+    if (op == TokenKind::Plus && (l == Value::String || r == Value::String))
+        return " (join texts and other values with concat)";
+    if (op == TokenKind::And || op == TokenKind::Or)
+        return std::string(" (`") + operator_text(op) + "` takes booleans)";
+    if (l == Value::String && r == Value::String) return " (texts compare with == and != only)";
+    if ((l == Value::Null || r == Value::Null) &&
+        (op == TokenKind::Equal || op == TokenKind::NotEqual))
+        return " (a comparison with null is never true: test `typeof(x) == \"null\"`)";
+    if (l == Value::Null || r == Value::Null) return " (a value that is null stays null)";
+    return "";
+}
+
+} // namespace
+
+std::string operator_message(std::uint8_t left, TokenKind op, std::uint8_t right) {
+    std::string out(1, '`');
+    out += kind_name(left);
+    out += ' ';
+    out += operator_text(op);
+    out += ' ';
+    out += kind_name(right);
+    out += "` yields null";
+    return out + operator_hint(left, op, right);
+}
+
+std::string undefined_message(std::string_view name) {
+    std::string out(1, '`');
+    out += name;
+    out += "` is not defined here: it reads as null";
+    return out;
+}
 
 void Warnings::set_source(std::string_view text, std::uint32_t first_line) {
     map_ = std::make_unique<SourceMap>(text, first_line);

@@ -22,8 +22,22 @@
 #include <vector>
 
 #include "lexer/source_map.h"
+#include "lexer/token.h"
 
 namespace quillo {
+
+// A kind as the warnings name it, capitalised like the language's types in
+// prose: `String + Number`.
+const char* kind_name(std::uint8_t kind);
+
+// An operator as written: `+`, `==`, `and`.
+const char* operator_text(TokenKind op);
+
+// "`Number + Float` yields null", with a hint at what was probably meant
+// where one is known.
+std::string operator_message(std::uint8_t left, TokenKind op, std::uint8_t right);
+// "`x` is not defined here: it reads as null".
+std::string undefined_message(std::string_view name);
 
 // One place in the source that can warn, made when the code is compiled.
 struct WatchSite {

@@ -14,6 +14,8 @@
 // the node it lands in stays quiet, so one mistake gives one warning.
 #include <algorithm>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "interpreter/code.h"
@@ -28,40 +30,13 @@ namespace {
 
 thread_local Warnings* t_watching = nullptr;
 
-// Kinds as the warnings name them, capitalised like the language's types
-// in prose: `String + Number`.
-const char* kind_name(Value::Kind kind) {
-    static constexpr const char* kNames[] = {"Number", "Float",  "String",   "Boolean",
-                                             "Array",  "Dict",   "Function", "Rect",
-                                             "Color",  "Circle", "Triangle", "Null"};
-    return kNames[kind];
-}
+static_assert(Value::Null == 11, "kind_name's table follows Value::Kind");
 
 std::string code(std::string_view text) {
     std::string out(1, '`');
     out.append(text);
     out += '`';
     return out;
-}
-
-const char* operator_text(TokenKind op) {
-    switch (op) {
-    case TokenKind::Plus: return "+";
-    case TokenKind::Minus: return "-";
-    case TokenKind::Star: return "*";
-    case TokenKind::Slash: return "/";
-    case TokenKind::Percent: return "%";
-    case TokenKind::Power: return "**";
-    case TokenKind::Equal: return "==";
-    case TokenKind::NotEqual: return "!=";
-    case TokenKind::Less: return "<";
-    case TokenKind::Greater: return ">";
-    case TokenKind::LessEqual: return "<=";
-    case TokenKind::GreaterEqual: return ">=";
-    case TokenKind::And: return "and";
-    case TokenKind::Or: return "or";
-    default: return "?";
-    }
 }
 
 // Whether a null operand came with a finding made while it was evaluated.
@@ -73,50 +48,40 @@ bool explained(const Warnings& w, std::uint64_t mark, Value::Kind kind) {
 // that reports about its operands.
 struct Watched : ExprNode {
     Watched(Warnings& w, WatchSite* s) : warnings(w), site(s) {}
+    // Hands the value back, remembering its kind for a watched operator
+    // above that reports on its operands after the fact. (A recursive call
+    // can overwrite it in between; that changes a message's wording, never
+    // a value.)
+    RawValue give(Value v) const {
+        last = v.kind();
+        return v.release_raw();
+    }
     Warnings& warnings;
     WatchSite* site;
+    mutable Value::Kind last = Value::Null;
 };
 
 struct WatchedName final : Watched {
     WatchedName(Warnings& w, WatchSite* s, Symbol n) : Watched(w, s), name(n) {}
     RawValue eval_raw(Interpreter& in) const override {
         const Value& held = in.environment().get(name.id());
-        if (!held.is_null()) return Value(held).release_raw();
+        if (!held.is_null()) return give(Value(held));
         // A name never given a value holds the unset null; hand on a plain
         // one, so that a variable it is copied into counts as set.
         // (Reading the name `null`, never defined, is how null is written.)
         if (held.is_unset() && name != "null") {
-            warnings.report(*site, [&] {
-                return code(name.text()) + " is not defined here: it reads as null";
-            });
+            warnings.report(*site, [&] { return undefined_message(name.text()); });
         }
-        return Value().release_raw();
+        return give(Value());
     }
     Symbol name;
 };
-
-std::string binary_hint(Value::Kind l, TokenKind op, Value::Kind r) {
-    const bool numbers =
-        (l == Value::Number || l == Value::Float) && (r == Value::Number || r == Value::Float);
-    if (numbers && l != r)
-        return " (integers and floats do not mix: write 2.0 for a float, or round with floor)";
-    if (op == TokenKind::Plus && (l == Value::String || r == Value::String))
-        return " (join texts and other values with concat)";
-    if (op == TokenKind::And || op == TokenKind::Or)
-        return std::string(" (`") + operator_text(op) + "` takes booleans)";
-    if (l == Value::String && r == Value::String) return " (texts compare with == and != only)";
-    if ((l == Value::Null || r == Value::Null) &&
-        (op == TokenKind::Equal || op == TokenKind::NotEqual))
-        return " (a comparison with null is never true: test `typeof(x) == \"null\"`)";
-    if (l == Value::Null || r == Value::Null) return " (a value that is null stays null)";
-    return "";
-}
 
 struct WatchedBinary final : Watched {
     WatchedBinary(Warnings& w, WatchSite* s, ExprPtr l, TokenKind o, ExprPtr r)
         : Watched(w, s), left(std::move(l)), op(o), right(std::move(r)) {}
     RawValue eval_raw(Interpreter& in) const override {
-        if (in.check_stop()) return Value().release_raw();
+        if (in.check_stop()) return give(Value());
         const std::uint64_t mark = warnings.events();
         Value l = left->eval(in);
         Value r = right->eval(in);
@@ -124,23 +89,144 @@ struct WatchedBinary final : Watched {
         const Value::Kind rk = r.kind();
         Value result = apply_binary(std::move(l), op, std::move(r));
         if (result.is_null() && !explained(warnings, mark, lk) && !explained(warnings, mark, rk)) {
-            warnings.report(*site, [&] {
-                return code(std::string(kind_name(lk)) + " " + operator_text(op) + " " +
-                            kind_name(rk)) +
-                       " yields null" + binary_hint(lk, op, rk);
-            });
+            warnings.report(*site, [&] { return operator_message(lk, op, rk); });
         }
-        return result.release_raw();
+        return give(result);
     }
     ExprPtr left;
     TokenKind op;
     ExprPtr right;
 };
 
+// What a watched operator needs to say, after the fact, what kind an operand
+// had: a name is read again (reading has no effect), a literal is known, a
+// watched node remembers its last kind, and any other node (an array, a
+// dict, `not`) has one kind only.
+struct OperandWatch {
+    const Watched* node = nullptr;
+    Value::Kind fixed = Value::Null;
+    Symbol name; // a name operand
+    WatchSite* name_site = nullptr;
+};
+
+template <typename O>
+Value::Kind operand_kind(Interpreter& in, const O& operand, const OperandWatch& watch) {
+    if constexpr (std::is_same_v<O, NameOperand>) {
+        return in.environment().read(operand.id).kind();
+    } else if constexpr (std::is_same_v<O, LiteralOperand>) {
+        return operand.value.kind();
+    } else {
+        return watch.node != nullptr ? watch.node->last : watch.fixed;
+    }
+}
+
+// An operator whose operands keep their shapes (see operator_nodes.h): it
+// computes its value exactly as the ordinary node does, names read in
+// place, and looks at why only when the value is null.
+template <TokenKind Op, typename L, typename R> struct WatchedOperator final : Watched {
+    WatchedOperator(Warnings& w, WatchSite* s, BinaryOperand<Op, L, R> o, OperandWatch lw,
+                    OperandWatch rw)
+        : Watched(w, s), operation(std::move(o)), left_watch(lw), right_watch(rw) {}
+    RawValue eval_raw(Interpreter& in) const override {
+        const std::uint64_t mark = warnings.events();
+        Value v = operation.get(in);
+        if (v.is_null()) [[unlikely]]
+            diagnose(in, mark);
+        return give(std::move(v));
+    }
+    bool test(Interpreter& in) const override { return is_truthy(Value::adopt(eval_raw(in))); }
+
+    [[gnu::noinline]] void diagnose(Interpreter& in, std::uint64_t mark) const {
+        if (in.stopped()) return;
+        // An undefined name is the reason: it is reported where it is read.
+        if (undefined_name(in, operation.left, left_watch) ||
+            undefined_name(in, operation.right, right_watch))
+            return;
+        const Value::Kind lk = operand_kind(in, operation.left, left_watch);
+        const Value::Kind rk = operand_kind(in, operation.right, right_watch);
+        if (explained(warnings, mark, lk) || explained(warnings, mark, rk)) return;
+        warnings.report(*site, [&] { return operator_message(lk, Op, rk); });
+    }
+    template <typename O>
+    bool undefined_name(Interpreter& in, const O& operand, const OperandWatch& watch) const {
+        if constexpr (std::is_same_v<O, NameOperand>) {
+            if (!in.environment().read(operand.id).is_unset() || watch.name == "null") return false;
+            warnings.report(*watch.name_site, [&] { return undefined_message(watch.name.text()); });
+            return true;
+        } else {
+            return false;
+        }
+    }
+
+    BinaryOperand<Op, L, R> operation;
+    OperandWatch left_watch, right_watch;
+};
+
+// An operand of a watched operator, with what it needs to report on it.
+std::pair<Operand, OperandWatch> watched_operand(const Expr& expr, Warnings& w) {
+    OperandWatch watch;
+    if (const auto* id = std::get_if<Expr::Identifier>(&expr.node)) {
+        watch.name = id->name;
+        watch.name_site = w.site(id->offset);
+        return {NameOperand{id->name.id()}, watch};
+    }
+    Operand operand = compile_operand(expr); // a literal, or a (watched) node
+    if (auto* node = std::get_if<NodeOperand>(&operand)) {
+        watch.node = dynamic_cast<const Watched*>(node->node.get());
+        if (std::holds_alternative<Expr::Array>(expr.node)) watch.fixed = Value::Array;
+        if (std::holds_alternative<Expr::Dict>(expr.node)) watch.fixed = Value::Dict;
+        if (std::holds_alternative<Expr::Unary>(expr.node)) watch.fixed = Value::Boolean; // `not`
+    }
+    return {std::move(operand), watch};
+}
+
+template <TokenKind Op> ExprPtr make_watched_operator(const Expr::Binary& e, Warnings& w) {
+    WatchSite* site = w.site(e.op.offset);
+    auto [left, left_watch] = watched_operand(*e.left, w);
+    auto [right, right_watch] = watched_operand(*e.right, w);
+    return std::visit(
+        [&](auto&& l, auto&& r) -> ExprPtr {
+            using L = std::decay_t<decltype(l)>;
+            using R = std::decay_t<decltype(r)>;
+            return std::make_unique<WatchedOperator<Op, L, R>>(
+                w, site, BinaryOperand<Op, L, R>{std::move(l), std::move(r)}, left_watch,
+                right_watch);
+        },
+        std::move(left), std::move(right));
+}
+
+ExprPtr compile_watched_binary(const Expr::Binary& e, Warnings& w) {
+    switch (e.op.kind) {
+#define QUILLO_WATCHED_OPERATOR(KIND)                                                              \
+    case TokenKind::KIND: return make_watched_operator<TokenKind::KIND>(e, w);
+        QUILLO_WATCHED_OPERATOR(Plus)
+        QUILLO_WATCHED_OPERATOR(Minus)
+        QUILLO_WATCHED_OPERATOR(Star)
+        QUILLO_WATCHED_OPERATOR(Slash)
+        QUILLO_WATCHED_OPERATOR(Percent)
+        QUILLO_WATCHED_OPERATOR(Power)
+        QUILLO_WATCHED_OPERATOR(Less)
+        QUILLO_WATCHED_OPERATOR(Greater)
+        QUILLO_WATCHED_OPERATOR(LessEqual)
+        QUILLO_WATCHED_OPERATOR(GreaterEqual)
+        QUILLO_WATCHED_OPERATOR(Equal)
+        QUILLO_WATCHED_OPERATOR(NotEqual)
+        QUILLO_WATCHED_OPERATOR(And)
+        QUILLO_WATCHED_OPERATOR(Or)
+#undef QUILLO_WATCHED_OPERATOR
+    default: break;
+    }
+    // Any other operator token (which no value takes): the general rule.
+    WatchSite* site = w.site(e.op.offset);
+    ExprPtr left = compile_expr(*e.left);
+    return std::make_unique<WatchedBinary>(w, site, std::move(left), e.op.kind,
+                                           compile_expr(*e.right));
+}
+
 struct WatchedNegate final : Watched {
     WatchedNegate(Warnings& w, WatchSite* s, ExprPtr o) : Watched(w, s), operand(std::move(o)) {}
     RawValue eval_raw(Interpreter& in) const override {
-        if (in.check_stop()) return Value().release_raw();
+        if (in.check_stop()) return give(Value());
         const std::uint64_t mark = warnings.events();
         const Value v = operand->eval(in);
         Value result = negate(v);
@@ -150,7 +236,7 @@ struct WatchedNegate final : Watched {
                        ": the result is null";
             });
         }
-        return result.release_raw();
+        return give(result);
     }
     ExprPtr operand;
 };
@@ -188,29 +274,60 @@ std::string index_problem(const Value& object, const Value& index) {
            (ok == Value::String ? " (take characters with slice)" : "");
 }
 
+// Reports a null from indexing, unless an element or entry was found that
+// holds null (no hidden reason).
+void report_index(Warnings& w, WatchSite& site, const Value& o, const Value& i) {
+    const bool found =
+        (o.is(Value::Array) && i.is(Value::Number) && array_element(o, i) != nullptr) ||
+        (o.is(Value::Dict) && i.is(Value::String) &&
+         o.entries().find(std::string_view(i.text())) != nullptr);
+    if (!found) w.report(site, [&] { return index_problem(o, i) + ": the result is null"; });
+}
+
 struct WatchedIndex final : Watched {
     WatchedIndex(Warnings& w, WatchSite* s, ExprPtr o, ExprPtr i)
         : Watched(w, s), object(std::move(o)), index(std::move(i)) {}
     RawValue eval_raw(Interpreter& in) const override {
-        if (in.check_stop()) return Value().release_raw();
+        if (in.check_stop()) return give(Value());
         const std::uint64_t mark = warnings.events();
         const Value o = object->eval(in);
         const Value i = index->eval(in);
         Value result = index_value(o, i);
         if (result.is_null() && !explained(warnings, mark, o.kind()) &&
             !explained(warnings, mark, i.kind())) {
-            // An element or entry that holds null is no hidden null.
-            const bool found =
-                (o.is(Value::Array) && i.is(Value::Number) && array_element(o, i) != nullptr) ||
-                (o.is(Value::Dict) && i.is(Value::String) &&
-                 o.entries().find(std::string_view(i.text())) != nullptr);
-            if (!found)
-                warnings.report(*site,
-                                [&] { return index_problem(o, i) + ": the result is null"; });
+            report_index(warnings, *site, o, i);
         }
-        return result.release_raw();
+        return give(result);
     }
     ExprPtr object, index;
+};
+
+// Indexing a name or a literal by a name or a literal (`code[pc]`,
+// `ins[0]`, `d.name`): computed in place as the ordinary node does; when
+// the value is null, both are read again (reading has no effect) to say why.
+template <typename O, typename I> struct WatchedIndexShape final : Watched {
+    WatchedIndexShape(Warnings& w, WatchSite* s, IndexOperand<O, I> o, OperandWatch ow,
+                      OperandWatch iw)
+        : Watched(w, s), indexing(std::move(o)), object_watch(ow), index_watch(iw) {}
+    RawValue eval_raw(Interpreter& in) const override {
+        Value v = indexing.get(in);
+        if (v.is_null()) [[unlikely]]
+            diagnose(in);
+        return give(std::move(v));
+    }
+    [[gnu::noinline]] void diagnose(Interpreter& in) const {
+        const Value& o = indexing.object.get(in);
+        const Value& i = indexing.index.get(in);
+        for (const OperandWatch* w : {&object_watch, &index_watch}) {
+            if (w->name_site == nullptr || w->name == "null") continue;
+            if (!(w == &object_watch ? o : i).is_unset()) continue;
+            warnings.report(*w->name_site, [&] { return undefined_message(w->name.text()); });
+            return;
+        }
+        report_index(warnings, *site, o, i);
+    }
+    IndexOperand<O, I> indexing;
+    OperandWatch object_watch, index_watch;
 };
 
 // The bounds of a range, checked: false (and reported) when a bound is no
@@ -236,12 +353,11 @@ struct WatchedRange final : Watched {
     WatchedRange(Warnings& w, WatchSite* s, ExprPtr a, ExprPtr b)
         : Watched(w, s), start(std::move(a)), end(std::move(b)) {}
     RawValue eval_raw(Interpreter& in) const override {
-        if (in.check_stop()) return Value().release_raw();
+        if (in.check_stop()) return give(Value());
         std::int64_t from = 0;
         std::uint64_t length = 0;
-        if (!watched_span(in, warnings, *site, *start, *end, from, length))
-            return Value().release_raw();
-        return make_range(in, from, length).release_raw();
+        if (!watched_span(in, warnings, *site, *start, *end, from, length)) return give(Value());
+        return give(make_range(in, from, length));
     }
     ExprPtr start, end;
 };
@@ -279,14 +395,14 @@ struct WatchedBuiltinCall final : Watched {
     }
     const Probe& probe(std::size_t i) const { return static_cast<const Probe&>(args[i]); }
     RawValue eval_raw(Interpreter& in) const override {
-        if (in.check_stop()) return Value().release_raw();
+        if (in.check_stop()) return give(Value());
         if (args.size() < entry.minimum) {
             warnings.report(*site, [&] {
                 return code(entry.name) + " needs " + std::to_string(entry.minimum) +
                        (entry.minimum == 1 ? " argument" : " arguments") + ", given " +
                        std::to_string(args.size()) + ": the call yields null";
             });
-            return Value().release_raw();
+            return give(Value());
         }
         for (std::size_t i = 0; i < args.size(); ++i)
             probe(i).evaluated = false;
@@ -294,7 +410,7 @@ struct WatchedBuiltinCall final : Watched {
         Value result = call_builtin(in, entry, args.arguments(in));
         in.check_stop();
         if (result.is_null() && !gives_null(entry.name) && !in.stopped()) report(mark);
-        return result.release_raw();
+        return give(result);
     }
     void report(std::uint64_t mark) const {
         std::string kinds;
@@ -319,8 +435,23 @@ struct WatchedBuiltinCall final : Watched {
 };
 
 struct WatchedUserCall final : Watched {
-    WatchedUserCall(Warnings& w, WatchSite* s, Symbol n, std::vector<ExprPtr> a)
+    WatchedUserCall(Warnings& w, WatchSite* s, Symbol n,
+                    std::vector<std::pair<Operand, OperandWatch>> a)
         : Watched(w, s), name(n), args(std::move(a)) {}
+    // An argument's value; a name is read in place, and reported when it
+    // was never given a value.
+    Value argument(Interpreter& in, const std::pair<Operand, OperandWatch>& arg) const {
+        if (const auto* n = std::get_if<NameOperand>(&arg.first)) {
+            const Value& v = in.environment().read(n->id);
+            if (v.is_unset() && !(arg.second.name == "null")) [[unlikely]] {
+                warnings.report(*arg.second.name_site,
+                                [&] { return undefined_message(arg.second.name.text()); });
+                return Value();
+            }
+            return v;
+        }
+        return operand_value(in, arg.first);
+    }
     RawValue eval_raw(Interpreter& in) const override {
         const Value& held = in.environment().get(name.id());
         if (!held.is(Value::Function)) {
@@ -330,31 +461,39 @@ struct WatchedUserCall final : Watched {
                                         : std::string("it holds a ") + kind_name(held.kind())) +
                        "): the call yields null and its arguments are not evaluated";
             });
-            return Value().release_raw();
+            return give(Value());
         }
         const Value function = held;
-        std::vector<Value> values;
-        values.reserve(args.size());
-        for (const ExprPtr& arg : args)
-            values.push_back(arg->eval(in));
+        // Arguments on the native stack, as the ordinary call keeps them.
+        constexpr std::size_t kInline = 8;
+        Value inline_values[kInline];
+        std::vector<Value> more;
+        Value* values = inline_values;
+        if (args.size() > kInline) {
+            more.resize(args.size());
+            values = more.data();
+        }
+        for (std::size_t i = 0; i < args.size(); ++i)
+            values[i] = argument(in, args[i]);
+        const std::size_t count = args.size();
         const std::vector<Symbol>& params = function.compiled().params();
-        if (values.size() < params.size()) {
+        if (count < params.size()) {
             warnings.report(*site, [&] {
                 std::string missing;
-                for (std::size_t i = values.size(); i < params.size(); ++i)
+                for (std::size_t i = count; i < params.size(); ++i)
                     missing += (missing.empty() ? "" : ", ") + code(params[i].text());
                 return code(name.text()) + " takes " + std::to_string(params.size()) +
                        (params.size() == 1 ? " argument" : " arguments") + ", given " +
-                       std::to_string(values.size()) + ": " + missing +
-                       (params.size() - values.size() == 1 ? " is" : " are") +
+                       std::to_string(count) + ": " + missing +
+                       (params.size() - count == 1 ? " is" : " are") +
                        " not bound by this call (a caller's variable of that name, or null, is "
                        "read instead)";
             });
         }
-        return in.call_compiled(function, values.data(), values.size()).release_raw();
+        return give(in.call_compiled(function, values, count));
     }
     Symbol name;
-    std::vector<ExprPtr> args;
+    std::vector<std::pair<Operand, OperandWatch>> args;
 };
 
 struct WatchedFor final : StmtNode {
@@ -400,6 +539,41 @@ struct WatchedFor final : StmtNode {
     CodeBlock body;
 };
 
+bool is_literal(const Expr& e) {
+    if (std::holds_alternative<Expr::Number>(e.node) ||
+        std::holds_alternative<Expr::Float>(e.node) ||
+        std::holds_alternative<Expr::String>(e.node) ||
+        std::holds_alternative<Expr::Boolean>(e.node))
+        return true;
+    const auto* u = std::get_if<Expr::Unary>(&e.node);
+    return u != nullptr && u->op.kind == TokenKind::Minus &&
+           (std::holds_alternative<Expr::Number>(u->operand->node) ||
+            std::holds_alternative<Expr::Float>(u->operand->node));
+}
+
+ExprPtr compile_watched_index_shape(const Expr::Index& e, Warnings& w) {
+    for (const Expr* part : {&*e.object, &*e.index}) {
+        if (!std::holds_alternative<Expr::Identifier>(part->node) && !is_literal(*part))
+            return nullptr;
+    }
+    WatchSite* site = w.site(e.offset);
+    auto [object, object_watch] = watched_operand(*e.object, w);
+    auto [index, index_watch] = watched_operand(*e.index, w);
+    return std::visit(
+        [&](auto&& o, auto&& i) -> ExprPtr {
+            using O = std::decay_t<decltype(o)>;
+            using I = std::decay_t<decltype(i)>;
+            if constexpr (std::is_same_v<O, NodeOperand> || std::is_same_v<I, NodeOperand>) {
+                return nullptr; // (names and literals only, as tested above)
+            } else {
+                return std::make_unique<WatchedIndexShape<O, I>>(
+                    w, site, IndexOperand<O, I>{std::move(o), std::move(i)}, object_watch,
+                    index_watch);
+            }
+        },
+        std::move(object), std::move(index));
+}
+
 } // namespace
 
 Warnings* compiling_watched() {
@@ -421,10 +595,7 @@ ExprPtr compile_watched_expr(const Expr& expr, Warnings& w) {
             if constexpr (std::is_same_v<T, Expr::Identifier>) {
                 return std::make_unique<WatchedName>(w, w.site(e.offset), e.name);
             } else if constexpr (std::is_same_v<T, Expr::Binary>) {
-                WatchSite* site = w.site(e.op.offset);
-                ExprPtr left = compile_expr(*e.left);
-                return std::make_unique<WatchedBinary>(w, site, std::move(left), e.op.kind,
-                                                       compile_expr(*e.right));
+                return compile_watched_binary(e, w);
             } else if constexpr (std::is_same_v<T, Expr::Unary>) {
                 if (e.op.kind != TokenKind::Minus) return nullptr; // `not` never gives null
                 return std::make_unique<WatchedNegate>(w, w.site(e.op.offset),
@@ -434,8 +605,12 @@ ExprPtr compile_watched_expr(const Expr& expr, Warnings& w) {
                 if (const BuiltinEntry* builtin = builtin_named(e.name.text()))
                     return std::make_unique<WatchedBuiltinCall>(w, site, *builtin,
                                                                 compile_list(e.args));
-                return std::make_unique<WatchedUserCall>(w, site, e.name, compile_list(e.args));
+                std::vector<std::pair<Operand, OperandWatch>> args;
+                for (const Expr& arg : e.args)
+                    args.push_back(watched_operand(arg, w));
+                return std::make_unique<WatchedUserCall>(w, site, e.name, std::move(args));
             } else if constexpr (std::is_same_v<T, Expr::Index>) {
+                if (ExprPtr shaped = compile_watched_index_shape(e, w)) return shaped;
                 WatchSite* site = w.site(e.offset);
                 ExprPtr object = compile_expr(*e.object);
                 return std::make_unique<WatchedIndex>(w, site, std::move(object),
