@@ -16,14 +16,7 @@ Value builtin_print(Interpreter&, const Arguments& args) {
     // Every argument is evaluated before anything is written (or displayed:
     // displaying a deeply nested value can stop the run), so output that an
     // argument's evaluation produces comes first.
-    constexpr std::size_t kInline = 4;
-    Value inline_values[kInline];
-    std::vector<Value> more;
-    Value* values = inline_values;
-    if (args.size() > kInline) {
-        more.resize(args.size());
-        values = more.data();
-    }
+    ValueBuffer<4> values(args.size());
     for (std::size_t i = 0; i < args.size(); ++i)
         values[i] = args.value(i);
     std::string out;

@@ -271,15 +271,8 @@ struct ConcatUpdateNode final : StmtNode {
             env.set(name, std::move(result));
             return;
         }
-        constexpr std::size_t kInline = 8;
-        Value inline_values[kInline];
-        std::vector<Value> more;
         const std::size_t count = args.size() - 1;
-        Value* values = inline_values;
-        if (count > kInline) {
-            more.resize(count);
-            values = more.data();
-        }
+        ValueBuffer<8> values(count);
         for (std::size_t i = 0; i < count; ++i)
             values[i] = args[i + 1].eval(in);
         if (in.stopped()) return;

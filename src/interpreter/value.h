@@ -397,4 +397,26 @@ inline bool as_double(const Value& v, double& out) {
 // The absolute difference below which two floats count as equal.
 inline constexpr double kFloatEpsilon = 2.220446049250313e-16;
 
+// Room for `count` values, on the native stack when there are at most N and
+// on the heap otherwise: where a call keeps its argument values, so that
+// the common call allocates nothing.
+template <std::size_t N> class ValueBuffer {
+  public:
+    explicit ValueBuffer(std::size_t count) {
+        if (count > N) {
+            more_.resize(count);
+            data_ = more_.data();
+        }
+    }
+    ValueBuffer(const ValueBuffer&) = delete;
+    ValueBuffer& operator=(const ValueBuffer&) = delete;
+    Value* data() { return data_; }
+    Value& operator[](std::size_t i) { return data_[i]; }
+
+  private:
+    Value inline_[N];
+    std::vector<Value> more_;
+    Value* data_ = inline_;
+};
+
 } // namespace quillo

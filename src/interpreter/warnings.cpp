@@ -15,27 +15,6 @@ const char* kind_name(std::uint8_t kind) {
     return kind < std::size(kNames) ? kNames[kind] : "Value";
 }
 
-const char* operator_text(TokenKind op) {
-
-    switch (op) {
-    case TokenKind::Plus: return "+";
-    case TokenKind::Minus: return "-";
-    case TokenKind::Star: return "*";
-    case TokenKind::Slash: return "/";
-    case TokenKind::Percent: return "%";
-    case TokenKind::Power: return "**";
-    case TokenKind::Equal: return "==";
-    case TokenKind::NotEqual: return "!=";
-    case TokenKind::Less: return "<";
-    case TokenKind::Greater: return ">";
-    case TokenKind::LessEqual: return "<=";
-    case TokenKind::GreaterEqual: return ">=";
-    case TokenKind::And: return "and";
-    case TokenKind::Or: return "or";
-    default: return "?";
-    }
-}
-
 namespace {
 
 std::string operator_hint(std::uint8_t left, TokenKind op, std::uint8_t right) {
@@ -48,7 +27,7 @@ std::string operator_hint(std::uint8_t left, TokenKind op, std::uint8_t right) {
     if (op == TokenKind::Plus && (l == Value::String || r == Value::String))
         return " (join texts and other values with concat)";
     if (op == TokenKind::And || op == TokenKind::Or)
-        return std::string(" (`") + operator_text(op) + "` takes booleans)";
+        return std::string(" (`") + std::string(token_lexeme(op)) + "` takes booleans)";
     if (l == Value::String && r == Value::String) return " (texts compare with == and != only)";
     if ((l == Value::Null || r == Value::Null) &&
         (op == TokenKind::Equal || op == TokenKind::NotEqual))
@@ -63,7 +42,7 @@ std::string operator_message(std::uint8_t left, TokenKind op, std::uint8_t right
     std::string out(1, '`');
     out += kind_name(left);
     out += ' ';
-    out += operator_text(op);
+    out += token_lexeme(op);
     out += ' ';
     out += kind_name(right);
     out += "` yields null";

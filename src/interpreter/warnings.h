@@ -30,9 +30,6 @@ namespace quillo {
 // prose: `String + Number`.
 const char* kind_name(std::uint8_t kind);
 
-// An operator as written: `+`, `==`, `and`.
-const char* operator_text(TokenKind op);
-
 // "`Number + Float` yields null", with a hint at what was probably meant
 // where one is known.
 std::string operator_message(std::uint8_t left, TokenKind op, std::uint8_t right);

@@ -465,14 +465,7 @@ struct WatchedUserCall final : Watched {
         }
         const Value function = held;
         // Arguments on the native stack, as the ordinary call keeps them.
-        constexpr std::size_t kInline = 8;
-        Value inline_values[kInline];
-        std::vector<Value> more;
-        Value* values = inline_values;
-        if (args.size() > kInline) {
-            more.resize(args.size());
-            values = more.data();
-        }
+        ValueBuffer<8> values(args.size());
         for (std::size_t i = 0; i < args.size(); ++i)
             values[i] = argument(in, args[i]);
         const std::size_t count = args.size();
@@ -490,7 +483,7 @@ struct WatchedUserCall final : Watched {
                        "read instead)";
             });
         }
-        return give(in.call_compiled(function, values, count));
+        return give(in.call_compiled(function, values.data(), count));
     }
     Symbol name;
     std::vector<std::pair<Operand, OperandWatch>> args;

@@ -62,6 +62,10 @@ std::string_view token_kind_name(TokenKind kind) {
     return kKindNames[static_cast<std::size_t>(kind)];
 }
 
+std::string_view token_lexeme(TokenKind kind) {
+    return kSpellings[static_cast<std::size_t>(kind)];
+}
+
 std::string spelling(const Token& token) {
     const auto code = [](std::string_view text) {
         std::string out(1, '`');
@@ -75,7 +79,7 @@ std::string spelling(const Token& token) {
     case TokenKind::Float: return "a number";
     case TokenKind::String: return "a string";
     case TokenKind::Eof: return "the end of the text";
-    default: return code(kSpellings[static_cast<std::size_t>(token.kind)]);
+    default: return code(token_lexeme(token.kind));
     }
 }
 

@@ -143,6 +143,10 @@ static_assert(sizeof(Token) == 16);
 // `Number(7)`, `Float(0.5)`, `String("a\n")`, or the bare kind name.
 std::string describe(const Token& token);
 
+// How a kind is written in a program: `+`, `==`, `let`; for the kinds
+// with a payload a word ("name", "number", "string").
+std::string_view token_lexeme(TokenKind kind);
+
 // The token as a message about the program names it: `x`, `)`, `12`,
 // "a string", "the end of the text".
 std::string spelling(const Token& token);

@@ -10,6 +10,10 @@ def main() {
     for c in "abc" { print(c) }
     for i in 0..3.5 { print(i) }
     for i in 3 { print(i) }
+    let notarr = 5
+    notarr = push(notarr, 1)
+    let sum = 1
+    sum += nothing_here
 }
 # expect: null
 # expect: null
@@ -26,3 +30,5 @@ def main() {
 # expect-stderr: warn_builtins.ql:9:11: warning: `window_width` yields null: no window is open
 # expect-stderr: warn_builtins.ql:10:14: warning: `for` runs over an Array, not a String: the loop runs no turns
 # expect-stderr: warn_builtins.ql:12:14: warning: `for` runs over an Array, not a Number: the loop runs no turns (count with a range: 0..n)
+# expect-stderr: warn_builtins.ql:14:14: warning: `push` cannot use Number: the call yields null
+# expect-stderr: warn_builtins.ql:16:12: warning: `nothing_here` is not defined here: it reads as null
