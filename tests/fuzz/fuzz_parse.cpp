@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "checker/check.h"
 #include "driver/large_stack.h"
 #include "lexer/lexer.h"
 #include "lexer/symbol.h"
@@ -29,6 +30,8 @@ int parse_copy_print(std::string_view text) {
         // Copying and printing walk every node the parser built.
         quillo::Program copy = program;
         (void)quillo::to_sexpr(copy);
+        // The findings of --check take paths of their own through both.
+        (void)quillo::check_program(text);
     }
     quillo::Symbol::forget_since(symbols_kept);
     return 0;

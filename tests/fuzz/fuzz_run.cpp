@@ -40,6 +40,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,7 @@
 #include "interpreter/memory.h"
 #include "interpreter/run_guard.h"
 #include "interpreter/stack_guard.h"
+#include "interpreter/warnings.h"
 #include "lexer/lexer.h"
 #include "lexer/symbol.h"
 #include "parser/parser.h"
@@ -233,7 +235,16 @@ int tokenize_parse_run(std::string_view text) {
     }
     // The driver does not run what the parser could not follow.
     if (program.too_deep) return 0;
+    // Inputs of odd length run with warnings, so that the watched code is
+    // fuzzed as well as the ordinary code (declared first: the code
+    // compiled for them points at them).
+    std::optional<quillo::Warnings> warnings;
+    if (text.size() % 2 == 1) {
+        warnings.emplace("fuzz.ql");
+        warnings->set_source(text);
+    }
     quillo::Interpreter interpreter;
+    interpreter.watch(warnings ? &*warnings : nullptr);
     interpreter.set_step_budget(run_steps);
     quillo::set_walk_budget(kWalkBlocks);
     start_counting();
