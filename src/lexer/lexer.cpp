@@ -39,7 +39,9 @@ bool is_ascii_digit(char c) {
 // Keyword recognition narrows by length and first letter, then compares the
 // rest as a block of known size (which the compiler turns into a few word
 // compares); only texts of 2 to 8 bytes can be keywords.
-bool keyword_kind(std::string_view w, TokenKind& out) {
+// Inlined where it is used: the lexer with and without findings both call it
+// once per name.
+[[gnu::always_inline]] inline bool keyword_kind(std::string_view w, TokenKind& out) {
     auto match = [&]<std::size_t N>(const char(&k)[N], TokenKind kind) {
         static_assert(N >= 3);
         if (std::memcmp(w.data() + 1, k + 1, N - 2) != 0) return false;
@@ -116,7 +118,11 @@ std::string skipped_message(std::string_view skipped);
 // [out, limit) until that room is full or the text is done. The position is
 // kept in this object while it works and handed back at the end, so that the
 // hot loop works on fields of one frame instead of the caller's.
-class Lexer {
+//
+// With kFindings it also notes what it skips or reads oddly (see
+// tokenize); the lexer without them has no finding code at all, so that
+// lexing for a run costs what it did before findings existed.
+template <bool kFindings> class Lexer {
   public:
     Lexer(std::string_view text, std::size_t pos, std::string& buffer, Token* out, Token* limit,
           Diagnostics* findings)
@@ -332,7 +338,7 @@ class Lexer {
             // would begin, is consumed and produces nothing.
             std::size_t len;
             (void)peek_code_point(len);
-            if (findings_ != nullptr) note_skipped(len);
+            if constexpr (kFindings) note_skipped(len);
             pos_ += len;
         }
     }
@@ -352,7 +358,7 @@ class Lexer {
             if (c == '/' && prev == '*') return;
             prev = c;
         }
-        if (findings_ != nullptr)
+        if constexpr (kFindings)
             note("this block comment is never closed: it runs to the end of the text");
     }
 
@@ -378,8 +384,8 @@ class Lexer {
             v = v * 10u + static_cast<std::uint64_t>(src_[i] - '0');
         }
         // Nineteen digits hold every value up to 9223372036854775807.
-        if (findings_ != nullptr && int_end - start >= 19)
-            check_integer(src_.substr(start, int_end - start), v);
+        if constexpr (kFindings)
+            if (int_end - start >= 19) check_integer(src_.substr(start, int_end - start), v);
         emit(Token::number(static_cast<std::int64_t>(v)));
     }
 
@@ -474,7 +480,7 @@ class Lexer {
             }
         }
         // The text ended inside the literal: keep what was collected.
-        if (findings_ != nullptr)
+        if constexpr (kFindings)
             note("this string is never closed: it runs to the end of the text");
         emit(Token(TokenKind::String, Symbol(text)));
     }
@@ -525,10 +531,18 @@ std::string skipped_message(std::string_view skipped) {
 
 std::size_t TokenStream::read(Token* out, std::size_t capacity) {
     if (finished_ || capacity == 0) return 0;
-    Lexer lexer(text_, pos_, buffer_, out, out + capacity, findings_);
-    const bool done = lexer.run();
-    pos_ = lexer.pos();
-    Token* end = lexer.out();
+    bool done = false;
+    Token* end = nullptr;
+    const auto lex = [&](auto&& lexer) {
+        done = lexer.run();
+        pos_ = lexer.pos();
+        end = lexer.out();
+    };
+    if (findings_ != nullptr) {
+        lex(Lexer<true>(text_, pos_, buffer_, out, out + capacity, findings_));
+    } else {
+        lex(Lexer<false>(text_, pos_, buffer_, out, out + capacity, nullptr));
+    }
     if (done && end < out + capacity) {
         *end = Token(TokenKind::Eof);
         end->offset = static_cast<std::uint32_t>(std::min<std::size_t>(text_.size(), kMaxOffset));
