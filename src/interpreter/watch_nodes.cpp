@@ -28,6 +28,9 @@ namespace quillo {
 
 namespace {
 
+// Set while code is compiled for a run with warnings. Compilation runs on
+// the thread that runs the code; thread-local, so that the lexer thread of a
+// large program, or a test's second interpreter, never sees another's.
 thread_local Warnings* t_watching = nullptr;
 
 static_assert(Value::Null == 11, "kind_name's table follows Value::Kind");
@@ -77,6 +80,8 @@ struct WatchedName final : Watched {
     Symbol name;
 };
 
+// An operator by the general rule, for operator tokens with no shape of
+// their own (which no value takes).
 struct WatchedBinary final : Watched {
     WatchedBinary(Warnings& w, WatchSite* s, ExprPtr l, TokenKind o, ExprPtr r)
         : Watched(w, s), left(std::move(l)), op(o), right(std::move(r)) {}
