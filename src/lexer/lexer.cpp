@@ -173,20 +173,24 @@ template <bool kFindings> class Lexer {
     [[gnu::noinline, gnu::cold]] void note(const char* message) {
         findings_->push_back(Diagnostic{start(), message});
     }
-    // Adjacent skipped characters are one finding (`&&` is one mistake).
+    // Adjacent skipped characters are one finding (`&&` is one mistake):
+    // a skip that begins where the last one ended extends its finding.
     [[gnu::noinline, gnu::cold]] void note_skipped(std::size_t len) {
-        const std::string_view skipped = src_.substr(pos_, len);
-        Diagnostic* last = findings_->empty() ? nullptr : &findings_->back();
-        if (last != nullptr && last->offset + skipped_.size() == start() && !skipped_.empty()) {
-            skipped_ += skipped;
+        const std::uint32_t at = start();
+        const auto end = static_cast<std::uint32_t>(pos_ + len);
+        if (skip_end_ == at && skip_end_ != 0 && !findings_->empty()) {
+            findings_->back().message =
+                skipped_message(src_.substr(skip_begin_, end - skip_begin_));
         } else {
-            skipped_ = skipped;
-            findings_->push_back(Diagnostic{start(), {}});
-            last = &findings_->back();
+            skip_begin_ = at;
+            findings_->push_back(Diagnostic{at, skipped_message(src_.substr(at, len))});
         }
-        last->message = skipped_message(skipped_);
+        skip_end_ = end;
     }
-    std::string skipped_; // the run of skipped characters the last finding is about
+    // The last run of skipped characters. (Plain numbers: a member with a
+    // destructor would keep the whole lexer in memory instead of registers.)
+    std::uint32_t skip_begin_ = 0;
+    std::uint32_t skip_end_ = 0;
 
     bool at_end() const { return pos_ >= src_.size(); }
     char peek() const { return pos_ < src_.size() ? src_[pos_] : '\0'; }
