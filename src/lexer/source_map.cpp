@@ -21,11 +21,30 @@ SourcePosition SourceMap::position(std::uint32_t offset) const {
     const auto next = std::upper_bound(starts_.begin(), starts_.end(), offset);
     const auto line = static_cast<std::uint32_t>(next - starts_.begin()) - 1;
     // Columns count characters: every byte but a UTF-8 continuation byte
-    // begins one.
+    // begins one. Nearby offsets are mostly asked for one after the other
+    // (in source order, or backwards as a compiler descends a chain), so the
+    // count goes on from the last offset when it is on the same line: a
+    // program written on one long line costs linear time, not quadratic.
+    const auto begins_character = [&](std::uint32_t i) {
+        return (static_cast<unsigned char>(text_[i]) & 0xC0u) != 0x80u;
+    };
     std::uint32_t column = 1;
-    for (std::uint32_t i = starts_[line]; i < offset; ++i) {
-        if ((static_cast<unsigned char>(text_[i]) & 0xC0u) != 0x80u) ++column;
+    if (line == last_line_ && last_offset_ > offset) {
+        column = last_column_;
+        for (std::uint32_t i = offset; i < last_offset_; ++i)
+            column -= begins_character(i) ? 1 : 0;
+    } else {
+        std::uint32_t from = starts_[line];
+        if (line == last_line_) {
+            from = last_offset_;
+            column = last_column_;
+        }
+        for (std::uint32_t i = from; i < offset; ++i)
+            column += begins_character(i) ? 1 : 0;
     }
+    last_line_ = line;
+    last_offset_ = offset;
+    last_column_ = column;
     return {first_line_ + line, column};
 }
 

@@ -38,6 +38,10 @@ class SourceMap {
     std::string_view text_;
     std::uint32_t first_line_;
     std::vector<std::uint32_t> starts_; // the offset where each line begins
+    // The last offset placed, and its line (an index) and column.
+    mutable std::uint32_t last_line_ = UINT32_MAX;
+    mutable std::uint32_t last_offset_ = 0;
+    mutable std::uint32_t last_column_ = 1;
 };
 
 // `NAME:LINE:COLUMN: warning: MESSAGE`, the form compilers write, which

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,15 @@ TEST(SourceMap, PlacesOffsetsByLineAndCharacter) {
         {11, 3, 1}, {12, 4, 1}, // an empty line, then the last one
         {99, 4, 2},             // past the end: the end
     };
-    for (const auto& c : cases) {
-        const SourcePosition at = map.position(c.offset);
-        EXPECT_EQ(at.line, c.line) << c.offset;
-        EXPECT_EQ(at.column, c.column) << c.offset;
+    // Forwards, then backwards: the map counts on from the offset it placed
+    // last, in either direction.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t k = 0; k < std::size(cases); ++k) {
+            const auto& c = cases[pass == 0 ? k : std::size(cases) - 1 - k];
+            const SourcePosition at = map.position(c.offset);
+            EXPECT_EQ(at.line, c.line) << c.offset;
+            EXPECT_EQ(at.column, c.column) << c.offset;
+        }
     }
     EXPECT_EQ(SourceMap("a\nb", 7).position(2).line, 8u);
     EXPECT_TRUE(map.line_break_between(0, 3));
