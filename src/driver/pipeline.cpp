@@ -1,5 +1,6 @@
 #include "driver/pipeline.h"
 
+#include <cstdio>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -60,12 +61,12 @@ int report_check(std::string_view name, std::string_view text, const Log& log) {
 // --check with no script: the program comes on standard input.
 int check_standard_input(const Options& options) {
     const Log log(options.verbose);
+    // The bytes as they come, line ends included.
     std::string text;
-    std::string line;
-    while (read_line(line)) {
-        text += line;
-        text += '\n';
-    }
+    char chunk[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, stdin)) > 0)
+        text.append(chunk, got);
     if (!is_valid_utf8(text)) {
         write_error("Error: Failed to read the file: standard input is not UTF-8 text\n");
         return 1;
