@@ -108,6 +108,15 @@ ExprPtr compile_watched_expr(const Expr& expr, Warnings& warnings);
 // A `for` statement's watched form.
 StmtPtr compile_watched_for(const Stmt::For& loop, Warnings& warnings);
 
+// The turns of a `for`: the variable takes each element of the array (or
+// each number of the range from `from`, `length` of them) and the body
+// runs, until a turn ends the loop. Shared by the ordinary and the watched
+// `for` nodes.
+void loop_over_array(Interpreter& in, std::uint32_t variable, const Value& array,
+                     const CodeBlock& body);
+void loop_over_range(Interpreter& in, std::uint32_t variable, std::int64_t from,
+                     std::uint64_t length, const CodeBlock& body);
+
 // Translates syntax into code.
 ExprPtr compile_expr(const Expr& expr);
 std::vector<ExprPtr> compile_list(const ExprList& exprs);

@@ -135,12 +135,7 @@ struct ForNode final : StmtNode {
         // the variable it came from does not change the iteration.
         const Value array = iterable->eval(in);
         if (!array.is(Value::Array)) return;
-        for (const Value& item : array.items()) {
-            in.environment().set(variable, item);
-            in.execute_block(body);
-            if (in.loop_turn_ends()) break;
-        }
-        in.loop_left();
+        loop_over_array(in, variable, array, body);
     }
     std::uint32_t variable;
     ExprPtr iterable;
@@ -157,13 +152,7 @@ struct ForRangeNode final : StmtNode {
         std::int64_t from = 0;
         std::uint64_t length = 0;
         if (!range_span(in, *start, *end, from, length)) return;
-        for (std::uint64_t i = 0; i < length; ++i) {
-            in.environment().set(variable, Value::number(static_cast<std::int64_t>(
-                                               static_cast<std::uint64_t>(from) + i)));
-            in.execute_block(body);
-            if (in.loop_turn_ends()) break;
-        }
-        in.loop_left();
+        loop_over_range(in, variable, from, length, body);
     }
     std::uint32_t variable;
     ExprPtr start, end;
@@ -314,6 +303,27 @@ struct ExpressionNode final : StmtNode {
 };
 
 } // namespace
+
+void loop_over_array(Interpreter& in, std::uint32_t variable, const Value& array,
+                     const CodeBlock& body) {
+    for (const Value& item : array.items()) {
+        in.environment().set(variable, item);
+        in.execute_block(body);
+        if (in.loop_turn_ends()) break;
+    }
+    in.loop_left();
+}
+
+void loop_over_range(Interpreter& in, std::uint32_t variable, std::int64_t from,
+                     std::uint64_t length, const CodeBlock& body) {
+    for (std::uint64_t i = 0; i < length; ++i) {
+        in.environment().set(variable, Value::number(static_cast<std::int64_t>(
+                                           static_cast<std::uint64_t>(from) + i)));
+        in.execute_block(body);
+        if (in.loop_turn_ends()) break;
+    }
+    in.loop_left();
+}
 
 StmtPtr compile_stmt(const Stmt& stmt) {
     return std::visit(

@@ -501,14 +501,7 @@ struct WatchedFor final : StmtNode {
             std::int64_t from = 0;
             std::uint64_t length = 0;
             if (!watched_span(in, *warnings, *site, *start, *end, from, length)) return;
-            for (std::uint64_t i = 0; i < length; ++i) {
-                in.environment().set(variable, Value::number(static_cast<std::int64_t>(
-                                                   static_cast<std::uint64_t>(from) + i)));
-                in.execute_block(body);
-                if (in.loop_turn_ends()) break;
-            }
-            in.loop_left();
-            return;
+            return loop_over_range(in, variable, from, length, body);
         }
         const std::uint64_t mark = warnings->events();
         const Value array = iterable->eval(in);
@@ -522,12 +515,7 @@ struct WatchedFor final : StmtNode {
             }
             return;
         }
-        for (const Value& item : array.items()) {
-            in.environment().set(variable, item);
-            in.execute_block(body);
-            if (in.loop_turn_ends()) break;
-        }
-        in.loop_left();
+        loop_over_array(in, variable, array, body);
     }
     Warnings* warnings = nullptr;
     WatchSite* site = nullptr;
