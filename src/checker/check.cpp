@@ -161,7 +161,12 @@ class TreeCheck {
 
     void call(const Expr::Call& e) {
         read_.insert(e.name.id());
-        if (const BuiltinEntry* builtin = builtin_named(e.name.text())) {
+        const BuiltinEntry* builtin = builtin_named(e.name.text());
+        // A name of the extended library that the program binds itself
+        // calls the program's variable.
+        if (builtin != nullptr && builtin->extended && bound_.contains(e.name.id()))
+            builtin = nullptr;
+        if (builtin != nullptr) {
             if (e.args.size() < builtin->minimum) {
                 out_.push_back(Diagnostic{
                     e.offset, "`" + e.name.text() + "` needs " + count(builtin->minimum) +

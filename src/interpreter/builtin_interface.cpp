@@ -1,6 +1,9 @@
 #include "interpreter/builtin_interface.h"
 
+#include <utility>
 #include <vector>
+
+#include "interpreter/interpreter.h"
 
 namespace quillo {
 
@@ -28,6 +31,10 @@ const BuiltinEntry* builtin_named(std::string_view name) {
         if (entry->name == name) return entry;
     }
     return nullptr;
+}
+
+void explain_null(Interpreter& in, std::string reason) {
+    if (in.warnings() != nullptr) in.set_null_reason(std::move(reason));
 }
 
 std::span<const BuiltinEntry* const> detail::builtin_table() {

@@ -4,14 +4,25 @@
 //
 // The interpreter knows no built-in by itself. Each library (the core
 // built-ins in src/builtins, the window and drawing built-ins in
-// src/graphics) adds its family of entries when the program starts (see
-// BuiltinFamily), and a call is resolved by name once, when it is compiled:
-// a built-in of that name always wins over a user function.
+// src/graphics) adds its families of entries when the program starts (see
+// BuiltinFamily). A built-in is of one of two kinds:
+//
+// - the defined built-ins (print, len, window, ...) are resolved by name
+//   once, when a call is compiled: such a built-in always wins over a
+//   variable of the same name;
+// - the extended library (sin, time, key_down, draw_text, ...) came later,
+//   and must not change what any script that uses one of its names for
+//   itself does. A call of such a name runs the built-in only while no
+//   variable of that name is bound at all; otherwise it is the ordinary
+//   call of that variable (a user function is called, any other value
+//   gives null). This is decided each time the call runs, since a variable
+//   may be bound later (at the interactive prompt, say).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "interpreter/value.h"
@@ -70,6 +81,9 @@ struct BuiltinEntry {
     std::string_view name;
     BuiltinFunction function;
     std::uint8_t minimum;
+    // Of the extended library: a variable of the same name wins (see
+    // above).
+    bool extended = false;
 };
 
 // Adds a library's family of built-ins to the table, at start-up, by being
@@ -91,11 +105,18 @@ class BuiltinFamily {
 #define QUILLO_BUILTIN_DECLARATION(name, function, minimum)                                        \
     Value function(Interpreter& in, const Arguments& args);
 #define QUILLO_DECLARE_BUILTINS(ROWS) ROWS(QUILLO_BUILTIN_DECLARATION)
-#define QUILLO_BUILTIN_ENTRY(name, function, minimum) {name, function, minimum},
+#define QUILLO_BUILTIN_ENTRY(name, function, minimum) {name, function, minimum, false},
+#define QUILLO_EXTENDED_ENTRY(name, function, minimum) {name, function, minimum, true},
 #define QUILLO_DEFINE_BUILTIN_FAMILY(ROWS)                                                         \
     namespace {                                                                                    \
     constexpr BuiltinEntry kEntries[] = {ROWS(QUILLO_BUILTIN_ENTRY)};                              \
     const BuiltinFamily kFamily(kEntries);                                                         \
+    }
+// The same for rows of the extended library.
+#define QUILLO_DEFINE_EXTENDED_FAMILY(ROWS)                                                        \
+    namespace {                                                                                    \
+    constexpr BuiltinEntry kExtendedEntries[] = {ROWS(QUILLO_EXTENDED_ENTRY)};                     \
+    const BuiltinFamily kExtendedFamily(kExtendedEntries);                                         \
     }
 
 // The built-in a name calls, or nullptr. Names are compared exactly
@@ -111,6 +132,13 @@ inline Value call_builtin(Interpreter& in, const BuiltinEntry& entry, const Argu
     if (args.size() < entry.minimum) return Value();
     return entry.function(in, args);
 }
+
+// Why the built-in running now gave null, for the warnings of --warn (an
+// unknown key name, a font that could not be loaded). A built-in says so
+// only where the reason is not plain from its arguments' kinds; the
+// watched call takes the reason (clearing it) and reports it. Without
+// warnings nothing is kept.
+void explain_null(Interpreter& in, std::string reason);
 
 namespace detail {
 std::span<const BuiltinEntry* const> builtin_table();

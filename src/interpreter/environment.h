@@ -65,6 +65,9 @@ class Environment {
     // for read()).
     QUILLO_INLINE void set(std::uint32_t id, const Value& value) { set(id, Value(value)); }
     QUILLO_INLINE void set(std::uint32_t id, Value&& value) {
+        // A variable given the null of a name never set is set all the
+        // same (see is_bound).
+        value.forget_unset();
         // The value goes to the general path as its two words, so that on
         // the inline paths it can stay in registers.
         if (!try_set(id, value)) set_general(id, value.release_raw());
@@ -104,6 +107,14 @@ class Environment {
         } else {
             bind(id, c, value);
         }
+    }
+
+    // Whether the name has a variable at all: a binding of an active call,
+    // or a global that something was stored in (null included). The id
+    // must be below the count reserved (as for read()).
+    bool is_bound(std::uint32_t id) const {
+        const Cell& c = cells_[id];
+        return c.binding != &c.global || !c.global.is_unset();
     }
 
     // The value that set(id, ...) would overwrite, if it exists already

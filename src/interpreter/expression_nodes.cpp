@@ -148,6 +148,22 @@ ExprPtr make_user_call(Symbol name, const ExprList& args) {
     }
 }
 
+// A call of a name of the extended library: the built-in while no variable
+// of that name is bound, otherwise the ordinary call of the variable (see
+// builtin_interface.h).
+struct ExtendedCallNode final : ExprNode {
+    ExtendedCallNode(const BuiltinEntry& e, const Expr::Call& call)
+        : name(call.name.id()), builtin(e, compile_list(call.args)),
+          user(make_user_call(call.name, call.args)) {}
+    RawValue eval_raw(Interpreter& in) const override {
+        if (in.environment().is_bound(name)) return user->eval_raw(in);
+        return builtin.eval_raw(in);
+    }
+    std::uint32_t name;
+    BuiltinCallNode builtin;
+    ExprPtr user;
+};
+
 struct ArrayNode final : ExprNode {
     explicit ArrayNode(std::vector<ExprPtr> e) : elements(std::move(e)) {}
     RawValue eval_raw(Interpreter& in) const override { return evaluate(in).release_raw(); }
@@ -261,9 +277,10 @@ ExprPtr compile_expr(const Expr& expr) {
                 }
                 return std::make_unique<NegateNode>(compile_expr(*e.operand));
             } else if constexpr (std::is_same_v<T, Expr::Call>) {
-                // A built-in of that name always wins; this is decided by
-                // the name alone, once.
+                // A defined built-in of that name always wins; this is
+                // decided by the name alone, once.
                 if (const BuiltinEntry* builtin = builtin_named(e.name.text())) {
+                    if (builtin->extended) return std::make_unique<ExtendedCallNode>(*builtin, e);
                     return std::make_unique<BuiltinCallNode>(*builtin, compile_list(e.args));
                 }
                 return make_user_call(e.name, e.args);

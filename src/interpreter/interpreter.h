@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -80,6 +81,10 @@ class Interpreter {
     // Warnings must outlive the code compiled for them.
     void watch(Warnings* warnings) { warnings_ = warnings; }
     Warnings* warnings() const { return warnings_; }
+    // Why the last built-in gave null, when it said (see explain_null in
+    // builtin_interface.h); taking it clears it.
+    void set_null_reason(std::string reason) { null_reason_ = std::move(reason); }
+    std::string take_null_reason() { return std::exchange(null_reason_, std::string()); }
 
     // The state a library of built-ins keeps under `key` (the address of a
     // tag of its own), made by `make` when it is first asked for.
@@ -155,7 +160,14 @@ class Interpreter {
     // programs (the fuzzer) bounds each by steps rather than by a clock, so
     // that the bound costs no timer and ends the same program the same way
     // every time.
-    void set_step_budget(std::uint64_t steps) { steps_left_ = steps == 0 ? 1 : steps; }
+    void set_step_budget(std::uint64_t steps) {
+        steps_left_ = steps == 0 ? 1 : steps;
+        budgeted_ = true;
+    }
+    // Whether a harness set a budget: what would wait for the clock (sleep)
+    // then counts a step instead, so that a run's course never depends on
+    // time.
+    bool has_step_budget() const { return budgeted_; }
     // Counts one loop turn or call; true (and the run stopped) when that
     // spends the budget.
     bool spend_step() { return --steps_left_ == 0 && budget_spent(); }
@@ -181,10 +193,12 @@ class Interpreter {
 
     Environment env_;
     Warnings* warnings_ = nullptr;
+    std::string null_reason_;
     Value return_value_;
     std::uint8_t signals_ = 0;
     // Practically endless unless a harness sets a budget.
     std::uint64_t steps_left_ = UINT64_MAX;
+    bool budgeted_ = false;
     std::array<Value, Value::Null + 1> type_names_;
     // Declared last, so released first: an extension may hold resources
     // (a window) that should go before anything else.

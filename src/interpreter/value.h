@@ -105,6 +105,10 @@ class Value {
         return v;
     }
     bool is_unset() const { return head_ == (Null | kUnsetMark); }
+    // Makes the unset null a plain one (a store into a variable does this).
+    QUILLO_INLINE void forget_unset() noexcept {
+        head_ = head_ == (Null | kUnsetMark) ? std::uint64_t{Null} : head_;
+    }
 
     static Value number(std::int64_t n) noexcept {
         Value v(Number);

@@ -387,7 +387,8 @@ struct Probe final : ExprNode {
 // The built-ins whose value is null by definition.
 bool gives_null(std::string_view name) {
     return name == "print" || name == "window" || name == "present" || name == "clear" ||
-           name == "draw" || name == "fill";
+           name == "draw" || name == "fill" || name == "draw_text" || name == "draw_line" ||
+           name == "sleep";
 }
 
 struct WatchedBuiltinCall final : Watched {
@@ -414,7 +415,13 @@ struct WatchedBuiltinCall final : Watched {
         const std::uint64_t mark = warnings.events();
         Value result = call_builtin(in, entry, args.arguments(in));
         in.check_stop();
-        if (result.is_null() && !gives_null(entry.name) && !in.stopped()) report(mark);
+        if (in.stopped()) return give(result);
+        // A reason the built-in gave itself says more than the kinds.
+        if (std::string reason = in.take_null_reason(); !reason.empty()) {
+            warnings.report(*site, [&] { return code(entry.name) + " " + reason; });
+        } else if (result.is_null() && !gives_null(entry.name)) {
+            report(mark);
+        }
         return give(result);
     }
     void report(std::uint64_t mark) const {
@@ -492,6 +499,19 @@ struct WatchedUserCall final : Watched {
     }
     Symbol name;
     std::vector<std::pair<Operand, OperandWatch>> args;
+};
+
+// A call of a name of the extended library, as ExtendedCallNode: the
+// watched built-in while no variable of that name is bound, otherwise the
+// watched call of the variable.
+struct WatchedExtendedCall final : ExprNode {
+    WatchedExtendedCall(std::uint32_t n, ExprPtr b, ExprPtr u)
+        : name(n), builtin(std::move(b)), user(std::move(u)) {}
+    RawValue eval_raw(Interpreter& in) const override {
+        return (in.environment().is_bound(name) ? user : builtin)->eval_raw(in);
+    }
+    std::uint32_t name;
+    ExprPtr builtin, user;
 };
 
 struct WatchedFor final : StmtNode {
@@ -588,13 +608,19 @@ ExprPtr compile_watched_expr(const Expr& expr, Warnings& w) {
                                                        compile_expr(*e.operand));
             } else if constexpr (std::is_same_v<T, Expr::Call>) {
                 WatchSite* site = w.site(e.offset);
-                if (const BuiltinEntry* builtin = builtin_named(e.name.text()))
+                const BuiltinEntry* builtin = builtin_named(e.name.text());
+                if (builtin != nullptr && !builtin->extended)
                     return std::make_unique<WatchedBuiltinCall>(w, site, *builtin,
                                                                 compile_list(e.args));
                 std::vector<std::pair<Operand, OperandWatch>> args;
                 for (const Expr& arg : e.args)
                     args.push_back(watched_operand(arg, w));
-                return std::make_unique<WatchedUserCall>(w, site, e.name, std::move(args));
+                auto user = std::make_unique<WatchedUserCall>(w, site, e.name, std::move(args));
+                if (builtin == nullptr) return user;
+                return std::make_unique<WatchedExtendedCall>(
+                    e.name.id(),
+                    std::make_unique<WatchedBuiltinCall>(w, site, *builtin, compile_list(e.args)),
+                    std::move(user));
             } else if constexpr (std::is_same_v<T, Expr::Index>) {
                 if (ExprPtr shaped = compile_watched_index_shape(e, w)) return shaped;
                 WatchSite* site = w.site(e.offset);
