@@ -4,6 +4,8 @@
 // built-ins are a family of their own in src/graphics.
 #pragma once
 
+#include <string_view>
+
 #include "interpreter/builtin_interface.h"
 #include "interpreter/value.h"
 
@@ -44,9 +46,29 @@ class Interpreter;
     X("random", builtin_random, 0)                                                                 \
     X("random_range", builtin_random_range, 2)
 
+// The extended library's rows (see builtin_interface.h): a variable of the
+// same name wins over each of these.
+#define QUILLO_EXTENDED_BUILTINS(X)                                                                \
+    X("sin", builtin_sin, 1)                                                                       \
+    X("cos", builtin_cos, 1)                                                                       \
+    X("atan2", builtin_atan2, 2)                                                                   \
+    X("pi", builtin_pi, 0)                                                                         \
+    X("to_float", builtin_to_float, 1)                                                             \
+    X("to_number", builtin_to_number, 1)                                                           \
+    X("random_int", builtin_random_int, 2)                                                         \
+    X("time", builtin_time, 0)                                                                     \
+    X("sleep", builtin_sleep, 1)
+
 // Each is defined in the file of its family: console_io.cpp,
 // type_tests.cpp, collections.cpp, text.cpp, case_mapping.cpp, math.cpp,
-// random.cpp.
+// random.cpp, and for the extended library angles.cpp, conversions.cpp,
+// random.cpp and clock.cpp.
 QUILLO_DECLARE_BUILTINS(QUILLO_BUILTINS)
+QUILLO_DECLARE_BUILTINS(QUILLO_EXTENDED_BUILTINS)
+
+// The integer or float that a text spells as a literal of the language,
+// with an optional leading minus and blanks around it; false for anything
+// else, and for an integer beyond the 64-bit range.
+bool parse_number_text(std::string_view text, Value& out);
 
 } // namespace quillo

@@ -375,7 +375,7 @@ template <bool kFindings> class Lexer {
             ++pos_;
             while (!at_end() && is_ascii_digit(peek()))
                 ++pos_;
-            emit(Token::floating(parse_float(src_.substr(start, pos_ - start))));
+            emit(Token::floating(float_literal_value(src_.substr(start, pos_ - start))));
             return;
         }
         // A digit run beyond the 64-bit range keeps its value modulo 2^64,
@@ -407,25 +407,6 @@ template <bool kFindings> class Lexer {
             Diagnostic{start(), "the integer " + std::string(value) +
                                     " does not fit in 64 bits: it wraps to " +
                                     std::to_string(static_cast<std::int64_t>(wrapped))});
-    }
-
-    // The double nearest to a literal of the form DIGITS.DIGITS; a value
-    // beyond the range of doubles is positive infinity, one too small for the
-    // smallest subnormal is zero.
-    static double parse_float(std::string_view lit) {
-        double v = 0.0;
-        auto [ptr, ec] = std::from_chars(lit.data(), lit.data() + lit.size(), v);
-        (void)ptr;
-        if (ec == std::errc::result_out_of_range) {
-            // Underflow can only happen when every digit before the point is 0.
-            bool integral_zero = true;
-            for (char ch : lit) {
-                if (ch == '.') break;
-                if (ch != '0') integral_zero = false;
-            }
-            v = integral_zero ? 0.0 : std::numeric_limits<double>::infinity();
-        }
-        return v;
     }
 
     void string_literal() {
@@ -569,6 +550,24 @@ TokenList tokenize(std::string_view text, Diagnostics* findings) {
         out.resize(old + stream.read(out.data() + old, kRoom));
     }
     return out;
+}
+
+// A value beyond the range of doubles is positive infinity, one too small
+// for the smallest subnormal is zero.
+double float_literal_value(std::string_view lit) {
+    double v = 0.0;
+    auto [ptr, ec] = std::from_chars(lit.data(), lit.data() + lit.size(), v);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        // Underflow can only happen when every digit before the point is 0.
+        bool integral_zero = true;
+        for (char ch : lit) {
+            if (ch == '.') break;
+            if (ch != '0') integral_zero = false;
+        }
+        v = integral_zero ? 0.0 : std::numeric_limits<double>::infinity();
+    }
+    return v;
 }
 
 std::span<const std::string_view> keyword_texts() {

@@ -47,6 +47,10 @@ class TokenStream {
     Diagnostics* findings_;
 };
 
+// The double nearest to a float literal's text (DIGITS.DIGITS), as the
+// lexer reads it.
+double float_literal_value(std::string_view literal);
+
 // The text of every keyword, for tools that offer them (the prompt's
 // completion).
 std::span<const std::string_view> keyword_texts();
