@@ -4,6 +4,7 @@
 #pragma once
 
 #include <SDL2/SDL_rect.h>
+#include <SDL2/SDL_surface.h>
 
 #include <cstdint>
 #include <limits>
@@ -33,6 +34,10 @@ class Canvas {
     virtual void line(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) = 0;
     virtual void rect(const SDL_Rect& r) = 0;
     virtual void fill_rect(const SDL_Rect& r) = 0;
+    // Paints an image (text drawn by the font) with its top-left corner at
+    // (x, y), blending by the image's own transparency. A canvas that
+    // cannot show images paints nothing.
+    virtual void image(SDL_Surface& /*image*/, std::int32_t /*x*/, std::int32_t /*y*/) {}
 
     // The columns and rows the canvas can show. Painting calls wholly
     // outside them change nothing, so rasterisers may leave them out.

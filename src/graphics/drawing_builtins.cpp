@@ -1,5 +1,5 @@
 // color, rect, circle and triangle build shape values; draw, fill and clear
-// paint them on the window's canvas.
+// paint them on the window's canvas, and so does draw_line.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -116,6 +116,22 @@ Value builtin_draw(Interpreter& in, const Arguments& args) {
 
 Value builtin_fill(Interpreter& in, const Arguments& args) {
     return paint<true>(in, args);
+}
+
+// A line from (x1, y1) to (x2, y2), both ends included, by the same walk
+// as the sides of a triangle. Every argument is evaluated first.
+Value builtin_draw_line(Interpreter& in, const Arguments& args) {
+    std::array<std::int64_t, 4> n{};
+    const bool numbers = integer_arguments(in, args, n);
+    const Value colour = args.value(4);
+    Canvas* canvas = graphics_state(in).canvas();
+    if (!numbers || !colour.is(Value::Color) || in.stopped()) {
+        explain_null(in, "draws nothing: it takes four numbers and a color(...)");
+        return Value();
+    }
+    if (canvas == nullptr || !set_color(*canvas, colour.color_data())) return Value();
+    draw_line_points(*canvas, low32(n[0]), low32(n[1]), low32(n[2]), low32(n[3]));
+    return Value();
 }
 
 Value builtin_clear(Interpreter& in, const Arguments&) {

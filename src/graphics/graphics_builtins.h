@@ -26,7 +26,23 @@ class Interpreter;
     X("draw", builtin_draw, 2)                                                                     \
     X("fill", builtin_fill, 2)
 
-// Defined in window_builtins.cpp and drawing_builtins.cpp.
+// The extended library's rows (see builtin_interface.h): a variable of the
+// same name wins over each of these.
+#define QUILLO_GRAPHICS_EXTENDED_BUILTINS(X)                                                       \
+    X("key_down", builtin_key_down, 1)                                                             \
+    X("key_pressed", builtin_key_pressed, 1)                                                       \
+    X("mouse_x", builtin_mouse_x, 0)                                                               \
+    X("mouse_y", builtin_mouse_y, 0)                                                               \
+    X("mouse_down", builtin_mouse_down, 0)                                                         \
+    X("mouse_pressed", builtin_mouse_pressed, 0)                                                   \
+    X("draw_line", builtin_draw_line, 5)                                                           \
+    X("draw_text", builtin_draw_text, 4)                                                           \
+    X("text_width", builtin_text_width, 1)
+
+// Defined in window_builtins.cpp and drawing_builtins.cpp, and for the
+// extended library in input_builtins.cpp, drawing_builtins.cpp and
+// text_builtins.cpp.
 QUILLO_DECLARE_BUILTINS(QUILLO_GRAPHICS_BUILTINS)
+QUILLO_DECLARE_BUILTINS(QUILLO_GRAPHICS_EXTENDED_BUILTINS)
 
 } // namespace quillo

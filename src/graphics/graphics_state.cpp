@@ -76,6 +76,7 @@ GraphicsState& graphics_state(Interpreter& in) {
 }
 
 GraphicsState::~GraphicsState() {
+    font_.reset();
     graphics_.reset();
     event_pump_.reset();
     if (graphics_started_) sdl::Quit();
@@ -177,12 +178,14 @@ void GraphicsState::present() {
         sdl::RenderPresent(graphics_->renderer());
     }
     if (!event_pump_) return;
+    input_.begin_frame();
     SDL_Event event;
     while (sdl::PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT ||
             (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE)) {
             window_open_ = false;
         }
+        input_.take(event);
     }
 }
 

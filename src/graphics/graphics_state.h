@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "graphics/canvas.h"
+#include "graphics/font.h"
 #include "graphics/frame_pacing.h"
 #include "graphics/graphics_context.h"
+#include "graphics/input_state.h"
 #include "interpreter/interpreter.h"
 
 namespace quillo {
@@ -36,6 +39,16 @@ class GraphicsState final : public Extension {
     // takes every pending event. Without a window nothing waits.
     void present();
 
+    // The keys and the mouse as the last present() saw them, or nullptr
+    // when there is no window.
+    const InputState* input() const { return event_pump_ ? &input_ : nullptr; }
+
+    // The font of draw_text and text_width, loaded when first used.
+    TextFont& font() {
+        if (!font_) font_ = std::make_unique<TextFont>();
+        return *font_;
+    }
+
     // Where drawing goes, or nullptr when there is no window.
     Canvas* canvas() const { return canvas_; }
     // Draws into the given canvas instead, with no window (for tests of the
@@ -45,11 +58,14 @@ class GraphicsState final : public Extension {
   private:
     // Declared in the reverse of their release order.
     std::optional<EventPump> event_pump_;
+    InputState input_;
     std::optional<GraphicsContext> graphics_;
     bool graphics_started_ = false;
     bool window_open_ = false;
     Canvas* canvas_ = nullptr;
     FramePacer pacer_;
+    // Released first (its fonts before SDL shuts down).
+    std::unique_ptr<TextFont> font_;
 };
 
 // The graphics state of an interpreter, made when a built-in first asks

@@ -84,6 +84,14 @@ void SdlCanvas::fill_rect(const SDL_Rect& r) {
     if (clip(r, 0, w, h, cut)) sdl::RenderFillRect(renderer_, &cut);
 }
 
+void SdlCanvas::image(SDL_Surface& image, std::int32_t x, std::int32_t y) {
+    SDL_Texture* texture = sdl::CreateTextureFromSurface(renderer_, &image);
+    if (texture == nullptr) return;
+    const SDL_Rect where{x, y, image.w, image.h};
+    sdl::RenderCopy(renderer_, texture, nullptr, &where);
+    sdl::DestroyTexture(texture);
+}
+
 Span SdlCanvas::columns() const {
     if (width_ == INT32_MAX) return {};
     return {0, std::int64_t{width_} - 1};

@@ -35,6 +35,10 @@ namespace quillo::sdl {
     X(RenderDrawRect)                                                                              \
     X(RenderFillRect)                                                                              \
     X(RenderPresent)                                                                               \
+    X(CreateTextureFromSurface)                                                                    \
+    X(RenderCopy)                                                                                  \
+    X(DestroyTexture)                                                                              \
+    X(FreeSurface)                                                                                 \
     X(PollEvent)
 
 #define QUILLO_SDL_DECLARE(name) extern decltype(&::SDL_##name) name;
