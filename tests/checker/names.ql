@@ -21,3 +21,10 @@ def caller() {
     let depth = 1
     print(helper())
 }
+# The extended library's names are known, and its arity is checked unless
+# the program binds the name itself (then the call is the program's).
+print(sin(1), time(), key_down("left"))
+# expect-stderr: names.ql:28:7: warning: `atan2` needs 2 arguments, given 1: the call yields null and evaluates none of them
+print(atan2(1))
+def random_int(n) { return n }
+print(random_int(1))

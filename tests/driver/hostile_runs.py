@@ -59,10 +59,13 @@ def loading_cases(binary, tmp):
 SIGNAL_SCRIPT = 'print("start")\nwhile true { }\n'
 # Waits in `input` on a pipe that never delivers a line.
 WAITING_SCRIPT = 'print("start")\nprint(input(""))\nprint("never")\n'
+# Sleeps far longer than the test waits.
+SLEEPING_SCRIPT = 'print("start")\nsleep(100000)\nprint("never")\n'
 
 
 def signal_cases(binary, tmp):
-    for script, text in (("loop.ql", SIGNAL_SCRIPT), ("wait.ql", WAITING_SCRIPT)):
+    for script, text in (("loop.ql", SIGNAL_SCRIPT), ("wait.ql", WAITING_SCRIPT),
+                         ("sleep.ql", SLEEPING_SCRIPT)):
         with open(os.path.join(tmp, script), "w") as f:
             f.write(text)
         for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):

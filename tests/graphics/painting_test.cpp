@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/graphics_state.h"
+#include "graphics/raster.h"
 #include "interpreter/interpreter.h"
 #include "lexer/lexer.h"
 #include "parser/parser.h"
@@ -126,6 +127,35 @@ TEST(NoWindow, PaintingWithoutAWindowNeverStartsTheGraphicsLibrary) {
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "false\nnull\nnull\n");
     EXPECT_EQ(SDL_WasInit(0), 0u);
     EXPECT_EQ(graphics_state(in).canvas(), nullptr);
+}
+
+} // namespace
+} // namespace quillo
+
+namespace quillo {
+namespace {
+
+// draw_line paints exactly the points of the line rasteriser (which the
+// raster tests check), with its arguments read as shape fields are.
+TEST_F(Painting, DrawLineIsTheRasterisersLine) {
+    struct Case {
+        const char* args;
+        std::int32_t x0, y0, x1, y1;
+    };
+    for (const Case& c :
+         {Case{"0, 0, 7, 3", 0, 0, 7, 3}, Case{"5, 5, 5, 5", 5, 5, 5, 5},
+          Case{"9.7, -2.2, -3, 8", 9, -2, -3, 8}, Case{"4294967296 + 2, 1, 0, 0", 2, 1, 0, 0}}) {
+        canvas.calls.clear();
+        ASSERT_TRUE(run(in, std::string("draw_line(") + c.args + ", color(1, 2, 3))"));
+        testing::RecordingCanvas expected;
+        expected.set_color(1, 2, 3);
+        draw_line_points(expected, c.x0, c.y0, c.x1, c.y1);
+        EXPECT_EQ(canvas.calls, expected.calls) << c.args;
+    }
+    // Wrong kinds paint nothing and set no colour.
+    canvas.calls.clear();
+    ASSERT_TRUE(run(in, "draw_line(0, 0, 1, 1, 7)\ndraw_line(0, \"0\", 1, 1, color(1, 1, 1))"));
+    EXPECT_TRUE(canvas.calls.empty());
 }
 
 } // namespace

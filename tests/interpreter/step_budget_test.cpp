@@ -27,6 +27,9 @@ TEST(StepBudget, StopsExactlyTheRunsThatSpendIt) {
         // A range of 4,096 numbers costs a step.
         {"let r = 0..100000", 50, false},
         {"let r = 0..400000", 50, true},
+        // sleep counts as a step and does not wait (this would take hours).
+        {"sleep(1000) sleep(1000)", 5, false},
+        {"for x in 0..40 { sleep(1000) }", 60, true},
     };
     for (const auto& c : cases) {
         Interpreter in;
