@@ -130,6 +130,11 @@ TTF_Font* TextFont::at(int size) {
     return font;
 }
 
+int TextFont::line_height(int size) {
+    TTF_Font* font = at(size);
+    return font == nullptr ? -1 : std::max(ttf::FontLineSkip(font), 1);
+}
+
 std::int64_t TextFont::width(std::string_view text, int size) {
     TTF_Font* font = at(size);
     if (font == nullptr) return -1;
@@ -158,7 +163,7 @@ bool TextFont::draw(Canvas& canvas, std::string_view text, std::int64_t x, std::
     int height = 0;
     ttf::SizeUTF8(font, "M", &advance, &height);
     advance = std::max(advance, 1);
-    const std::int64_t skip = std::max(ttf::FontLineSkip(font), 1);
+    const std::int64_t skip = line_height(size);
     const Span columns = canvas.columns();
     const Span rows = canvas.rows();
     const bool bounded = columns.last != Span{}.last && rows.last != Span{}.last;

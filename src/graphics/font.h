@@ -44,6 +44,10 @@ class TextFont {
     TTF_Font* at(int size);
     const std::string& error() const { return error_; }
 
+    // How far one line of text is below the one before, in pixels; -1 when
+    // the font cannot be loaded.
+    int line_height(int size);
+
     // The width in pixels of the widest line of `text` (lines end at line
     // feeds); -1 when the font cannot be loaded.
     std::int64_t width(std::string_view text, int size);
