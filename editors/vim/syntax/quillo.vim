@@ -17,6 +17,10 @@ syn keyword quilloBuiltin is_array is_dict sqrt floor ceil round abs pow min max
 syn keyword quilloBuiltin random random_range window is_open window_width
 syn keyword quilloBuiltin window_height present clear color rect circle
 syn keyword quilloBuiltin triangle draw fill
+" The extended library (a script's own variable of the same name wins).
+syn keyword quilloBuiltin key_down key_pressed mouse_x mouse_y mouse_down
+syn keyword quilloBuiltin mouse_pressed draw_line draw_text text_width sin cos
+syn keyword quilloBuiltin atan2 pi to_float to_number random_int time sleep
 
 syn match quilloNumber "\<\d\+\(\.\d\+\)\=\>"
 syn region quilloString start=+"+ skip=+\\\\\|\\"+ end=+"+ contains=quilloEscape
