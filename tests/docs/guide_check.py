@@ -52,13 +52,23 @@ def expected_output(block):
 def main(binary, guide_path, *builtins_paths):
     guide = open(guide_path, encoding="utf-8").read()
     failures = []
-    # The rows of the built-in tables: X("name", function, minimum).
-    names = [name for path in builtins_paths
-             for name in re.findall(r'X\("([a-z_]+)"', open(path).read())]
-    assert len(names) > 30, names
-    for name in names:
-        if not re.search(r"^\|.*`" + name + r"\(", guide, re.M):
-            failures.append(f"built-in {name} has no entry in the guide's tables")
+    # The rows of the built-in tables, X("name", function, minimum), under
+    # each table's #define; the extended library's tables have EXTENDED in
+    # their names, and their entries belong in its own section.
+    names, extended = [], []
+    for path in builtins_paths:
+        for table in re.split(r"^#define ", open(path).read(), flags=re.M)[1:]:
+            rows = re.findall(r'X\("([a-z_]+)"', table)
+            (extended if table.split("(")[0].find("EXTENDED") >= 0 else names).extend(rows)
+    assert len(names) == 39 and len(extended) > 10, (names, extended)
+    if "\n## The extended library\n" not in guide:
+        failures.append("the guide has no section \"The extended library\"")
+    section = guide.split("\n## The extended library\n")[-1].split("\n## ")[0]
+    for name in names + extended:
+        where = section if name in extended else guide
+        if not re.search(r"^\|.*`" + name + r"\(", where, re.M):
+            failures.append(f"built-in {name} has no entry in the guide's tables" +
+                            (" of the extended library" if name in extended else ""))
     with tempfile.TemporaryDirectory() as d:
         path = os.path.join(d, "sample.ql")
         for start, block in samples(guide):
