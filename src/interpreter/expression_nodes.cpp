@@ -150,18 +150,30 @@ ExprPtr make_user_call(Symbol name, const ExprList& args) {
 
 // A call of a name of the extended library: the built-in while no variable
 // of that name is bound, otherwise the ordinary call of the variable (see
-// builtin_interface.h).
+// builtin_interface.h). Both ways share one compiled node per argument:
+// compiling the arguments once for each way would double the nodes at
+// every level of `sin(sin(sin(...)))`.
 struct ExtendedCallNode final : ExprNode {
     ExtendedCallNode(const BuiltinEntry& e, const Expr::Call& call)
-        : name(call.name.id()), builtin(e, compile_list(call.args)),
-          user(make_user_call(call.name, call.args)) {}
+        : name(call.name.id()), builtin(e, compile_list(call.args)) {}
     RawValue eval_raw(Interpreter& in) const override {
-        if (in.environment().is_bound(name)) return user->eval_raw(in);
-        return builtin.eval_raw(in);
+        if (!in.environment().is_bound(name)) return builtin.eval_raw(in);
+        return user_call(in).release_raw();
+    }
+    // As UserCallNode: null, with no argument evaluated, unless the
+    // variable holds a function.
+    Value user_call(Interpreter& in) const {
+        const Value& held = in.environment().read(name);
+        if (!held.is(Value::Function)) return Value();
+        const Value function = held;
+        const std::size_t count = builtin.args.size();
+        ValueBuffer<kInlineArguments> values(count);
+        for (std::size_t i = 0; i < count; ++i)
+            values[i] = builtin.args[i].eval(in);
+        return in.call_compiled(function, values.data(), count);
     }
     std::uint32_t name;
     BuiltinCallNode builtin;
-    ExprPtr user;
 };
 
 struct ArrayNode final : ExprNode {

@@ -503,15 +503,26 @@ struct WatchedUserCall final : Watched {
 
 // A call of a name of the extended library, as ExtendedCallNode: the
 // watched built-in while no variable of that name is bound, otherwise the
-// watched call of the variable.
+// watched call of the variable. The built-in's arguments are the user
+// call's, read through WatchedArgument, so each is compiled once.
 struct WatchedExtendedCall final : ExprNode {
-    WatchedExtendedCall(std::uint32_t n, ExprPtr b, ExprPtr u)
-        : name(n), builtin(std::move(b)), user(std::move(u)) {}
     RawValue eval_raw(Interpreter& in) const override {
-        return (in.environment().is_bound(name) ? user : builtin)->eval_raw(in);
+        return (in.environment().is_bound(name) ? *user : static_cast<const ExprNode&>(*builtin))
+            .eval_raw(in);
     }
-    std::uint32_t name;
-    ExprPtr builtin, user;
+    std::uint32_t name = 0;
+    std::unique_ptr<WatchedUserCall> user; // before builtin, which reads its arguments
+    std::unique_ptr<WatchedBuiltinCall> builtin;
+};
+
+// Argument i of a watched user call, as a node of its own.
+struct WatchedArgument final : ExprNode {
+    WatchedArgument(const WatchedUserCall& c, std::size_t i) : call(c), index(i) {}
+    RawValue eval_raw(Interpreter& in) const override {
+        return call.argument(in, call.args[index]).release_raw();
+    }
+    const WatchedUserCall& call;
+    std::size_t index;
 };
 
 struct WatchedFor final : StmtNode {
@@ -617,10 +628,15 @@ ExprPtr compile_watched_expr(const Expr& expr, Warnings& w) {
                     args.push_back(watched_operand(arg, w));
                 auto user = std::make_unique<WatchedUserCall>(w, site, e.name, std::move(args));
                 if (builtin == nullptr) return user;
-                return std::make_unique<WatchedExtendedCall>(
-                    e.name.id(),
-                    std::make_unique<WatchedBuiltinCall>(w, site, *builtin, compile_list(e.args)),
-                    std::move(user));
+                auto node = std::make_unique<WatchedExtendedCall>();
+                node->name = e.name.id();
+                std::vector<ExprPtr> shared;
+                for (std::size_t i = 0; i < e.args.size(); ++i)
+                    shared.push_back(std::make_unique<WatchedArgument>(*user, i));
+                node->builtin =
+                    std::make_unique<WatchedBuiltinCall>(w, site, *builtin, std::move(shared));
+                node->user = std::move(user);
+                return node;
             } else if constexpr (std::is_same_v<T, Expr::Index>) {
                 if (ExprPtr shaped = compile_watched_index_shape(e, w)) return shaped;
                 WatchSite* site = w.site(e.offset);

@@ -44,3 +44,12 @@ print(report())
 def len(x) { return "the script's len" }
 print(len("abc"))
 # expect: 3
+
+# Each argument is compiled once, whichever way the call goes: 64 levels of
+# nesting are 64 nodes, not 2^64.
+print(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(1)))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))
+# expect: 1
+def increment(x) { return x + 1 }
+def nested(to_float) { return to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(to_float(0)))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))) }
+print(nested(increment))
+# expect: 64
