@@ -105,6 +105,16 @@ def main(binary):
     s.send(UP + HOME_KEY + RIGHT * 6 + b"len([1]) + \r")
     s.read_until(b"43")
     s.read_until(b">>> ")
+    # Tab completes a name of the extended library, which gives way to a
+    # function of the same name once one is defined.
+    s.send(b"print(to_num\t(\"7\") + 1)\r")
+    s.read_until(b"8")
+    s.read_until(b">>> ")
+    s.send(b"def to_number(t) { return 99 }\r")
+    s.read_until(b">>> ")
+    s.send(b"print(to_number(\"7\"))\r")
+    s.read_until(b"99")
+    s.read_until(b">>> ")
     s.send(b"def five() {\r")
     s.read_until(b"... ")
     s.send(b"return 5\r")
