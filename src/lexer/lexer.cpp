@@ -130,6 +130,16 @@ template <bool kFindings> class Lexer {
 
     // Returns true when the text is done (no token is left before Eof).
     bool run() {
+        const bool done = lex();
+        if constexpr (kFindings) finish_skipped();
+        return done;
+    }
+
+    std::size_t pos() const { return pos_; }
+    Token* out() const { return out_; }
+
+  private:
+    bool lex() {
         const char* const text = src_.data();
         const std::size_t size = src_.size();
         while (out_ < limit_) {
@@ -150,10 +160,6 @@ template <bool kFindings> class Lexer {
         return false;
     }
 
-    std::size_t pos() const { return pos_; }
-    Token* out() const { return out_; }
-
-  private:
     std::string_view src_;
     std::size_t pos_;
     // Each step writes at most one token, so a step may start while there is
@@ -174,23 +180,33 @@ template <bool kFindings> class Lexer {
         findings_->push_back(Diagnostic{start(), message});
     }
     // Adjacent skipped characters are one finding (`&&` is one mistake):
-    // a skip that begins where the last one ended extends its finding.
+    // a skip that begins where the last one ended extends its run, and the
+    // finding's text is written once the run is over, so that a run of any
+    // length costs time in proportion to it.
     [[gnu::noinline, gnu::cold]] void note_skipped(std::size_t len) {
         const std::uint32_t at = start();
-        const auto end = static_cast<std::uint32_t>(pos_ + len);
-        if (skip_end_ == at && skip_end_ != 0 && !findings_->empty()) {
-            findings_->back().message =
-                skipped_message(src_.substr(skip_begin_, end - skip_begin_));
-        } else {
+        if (!(skipping_ && skip_end_ == at)) {
+            finish_skipped();
+            skipping_ = true;
             skip_begin_ = at;
-            findings_->push_back(Diagnostic{at, skipped_message(src_.substr(at, len))});
+            skip_finding_ = findings_->size();
+            findings_->push_back(Diagnostic{at, {}});
         }
-        skip_end_ = end;
+        skip_end_ = static_cast<std::uint32_t>(pos_ + len);
     }
-    // The last run of skipped characters. (Plain numbers: a member with a
-    // destructor would keep the whole lexer in memory instead of registers.)
+    void finish_skipped() {
+        if (!skipping_) return;
+        skipping_ = false;
+        (*findings_)[skip_finding_].message =
+            skipped_message(src_.substr(skip_begin_, skip_end_ - skip_begin_));
+    }
+    // The run of skipped characters being read. (Plain numbers: a member
+    // with a destructor would keep the whole lexer in memory instead of
+    // registers.)
+    bool skipping_ = false;
     std::uint32_t skip_begin_ = 0;
     std::uint32_t skip_end_ = 0;
+    std::size_t skip_finding_ = 0;
 
     bool at_end() const { return pos_ >= src_.size(); }
     char peek() const { return pos_ < src_.size() ? src_[pos_] : '\0'; }
@@ -496,17 +512,31 @@ template <bool kFindings> class Lexer {
     }
 };
 
+// A long run of skipped characters is quoted by its first this many
+// characters and its length: the whole of a megabyte of stray bytes would
+// only bury the line it is on.
+constexpr std::size_t kQuotedCharacters = 20;
+
 // What a finding about skipped characters says: which they were, and what
 // was probably meant where a common mistake explains them.
 std::string skipped_message(std::string_view skipped) {
+    std::size_t characters = 0;
+    std::size_t quoted = skipped.size();
+    for (std::size_t i = 0; i < skipped.size(); ++i) {
+        if ((static_cast<unsigned char>(skipped[i]) & 0xC0) == 0x80) continue;
+        if (characters == kQuotedCharacters) quoted = i;
+        ++characters;
+    }
     std::string what(1, '`');
-    what.append(skipped);
-    what += '`';
+    what.append(skipped.substr(0, quoted));
+    what += quoted < skipped.size() ? "...` (" + std::to_string(characters) + " characters)" : "`";
     const char c = skipped[0];
     if (c == '&') return what + " is not an operator here and was skipped (write `and`)";
     if (c == '|') return what + " is not an operator here and was skipped (write `or`)";
     if (c == '\'') return what + " was skipped: strings are written in double quotes";
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return "a control character was skipped";
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+        return characters == 1 ? "a control character was skipped"
+                               : std::to_string(characters) + " control characters were skipped";
     if (static_cast<unsigned char>(c) >= 0x80)
         return what + " was skipped: a name begins with an ASCII letter or `_`";
     return what + " is not part of the language and was skipped";

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """End to end: the driver under conditions a hostile or careless user makes.
 Files too large or endless are read failures; signals stop a script run
-keeping its output; closed standard streams do not capture the display
-connection.
+keeping its output; --check reads long runs of stray characters in linear
+time; closed standard streams do not capture the display connection.
 
 Usage: xvfb-run -a python3 hostile_runs.py QUILLO_BINARY
 
@@ -98,6 +98,33 @@ present()
 """
 
 
+# --check on a million characters that begin no token, of three kinds: one
+# finding each, quoting a short excerpt, found in time in proportion to the
+# run (each kind again at a quarter of the size: four times the characters
+# may take at most eight times as long, with 50 ms for starting up).
+SKIPPED_RUNS = (("dollars", b"$", b"`$$$$$$$$$$$$$$$$$$$$...` (N characters) is not part of the "
+                 b"language and was skipped"),
+                ("nul bytes", b"\0", b"N control characters were skipped"),
+                ("no-break spaces", "\u00a0".encode(), "`" .encode() + "\u00a0".encode() * 20 +
+                 b"...` (N characters) was skipped: a name begins with an ASCII letter or `_`"))
+
+
+def skipped_run_cases(binary, tmp):
+    for name, char, message in SKIPPED_RUNS:
+        times = []
+        for count in (250_000, 1_000_000):
+            with open(os.path.join(tmp, "run.ql"), "wb") as f:
+                f.write(char * count)
+            begun = time.monotonic()
+            got = run_shell(f"exec '{binary}' --check run.ql", tmp)
+            times.append(time.monotonic() - begun)
+            want = (b"", b"run.ql:1:1: warning: " + message.replace(b"N", str(count).encode()) +
+                    b"\n", 1)
+            yield f"--check on {count} {name}", got, want
+        yield (f"--check on {name}: growth", times[1] <= 8 * times[0] + 0.05,
+               True)
+
+
 def closed_stream_cases(binary, tmp):
     with open(os.path.join(tmp, "streams.ql"), "w") as f:
         f.write(STREAMS_SCRIPT)
@@ -116,7 +143,7 @@ def main(argv):
     binary = os.path.abspath(argv[1])
     failed = total = 0
     with tempfile.TemporaryDirectory() as tmp:
-        for cases in (loading_cases, signal_cases, closed_stream_cases):
+        for cases in (loading_cases, signal_cases, skipped_run_cases, closed_stream_cases):
             for name, got, expected in cases(binary, tmp):
                 total += 1
                 if got != expected:
