@@ -166,15 +166,27 @@ class Parser {
     };
     bool too_deep() {
         if (depth_ < kMaxNesting) return false;
-        limit_reached_ = true;
+        reach_limit();
         return true;
     }
     // Whether a chain link may make a tree of this height; records the
     // limit when it may not.
     bool fits(std::size_t height) {
         if (height <= kMaxNesting) return true;
-        limit_reached_ = true;
+        reach_limit();
         return false;
+    }
+    void reach_limit() {
+        if (!limit_reached_ && findings_ != nullptr) note_limit();
+        limit_reached_ = true;
+    }
+    // Where the limit is first crossed: the program will not run at all.
+    [[gnu::noinline, gnu::cold]] void note_limit() {
+        findings_->list.push_back(Diagnostic{
+            current().offset,
+            "the program nests deeper than " + std::string(kMaxNestingText) +
+                " levels here (brackets, blocks, prefix operators or the links of a chain such "
+                "as `a + b + ...`): it will not run, and stops with \"" + kNestingMessage + "\""});
     }
 
     // ---- statements ---------------------------------------------------------

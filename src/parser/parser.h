@@ -26,6 +26,7 @@ namespace quillo {
 // walks or frees the tree. The interpreter's driver runs on a stack large
 // enough for this depth.
 inline constexpr std::size_t kMaxNesting = 200'000;
+inline constexpr const char* kMaxNestingText = "200,000";
 inline constexpr const char* kNestingMessage = "Error: nesting too deep";
 
 // What the parser notes, when asked, about the forms it dropped or read in a

@@ -2,7 +2,8 @@
 """End to end: the interpreter reads scripts with 100,000 nested parentheses,
 brackets or braces without exhausting its stack, and refuses to run scripts
 nested deeper than its parser follows ("Error: nesting too deep", status 1,
-nothing run) instead of running a different program.
+nothing run) instead of running a different program; --check reports
+exactly those, where the limit is crossed.
 
 Usage: deep_nesting.py QUILLO_BINARY
 """
@@ -34,6 +35,9 @@ TOO_DEEP = {
 }
 
 
+NESTING_FINDING = b": warning: the program nests deeper than 200,000 levels here"
+
+
 def main(argv):
     binary = os.path.abspath(argv[1])
     failed = 0
@@ -46,6 +50,9 @@ def main(argv):
             err = proc.stderr.decode("utf-8", "replace")
             m = re.search(r"Generated AST with (\d+) top-level statements", err)
             problems = []
+            check = subprocess.run([binary, "--check", path], capture_output=True, timeout=120)
+            if NESTING_FINDING in check.stderr:
+                problems.append("--check reports nesting too deep")
             if proc.returncode != 0:
                 problems.append(f"exit status {proc.returncode}")
             if not m:
@@ -67,6 +74,16 @@ def main(argv):
             if got != (b"", b"Error: nesting too deep\n", 1):
                 failed += 1
                 print(f"FAIL {name}: {got!r:.300}")
+            # --check says so where the limit is crossed, for a file and for
+            # standard input, and fails.
+            for args, stdin in (([path], None), ([], path)):
+                with open(stdin or os.devnull, "rb") as source:
+                    proc = subprocess.run([binary, "--check", *args], stdin=source,
+                                          capture_output=True, timeout=30)
+                if proc.returncode != 1 or NESTING_FINDING not in proc.stderr:
+                    failed += 1
+                    print(f"FAIL --check {name}{' (stdin)' if stdin else ''}: "
+                          f"{(proc.returncode, proc.stderr)!r:.300}")
         # At the prompt such an input is not run, and the loop goes on.
         proc = subprocess.run([binary], input=b"print(1)\n" + b"-" * 200_001 + b"1\nprint(2)\n",
                               capture_output=True, timeout=30)
