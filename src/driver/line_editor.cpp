@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -17,10 +18,13 @@ namespace quillo {
 namespace {
 
 // The history kept between sessions: the last 1,000 inputs, in a file in
-// the user's home directory. Reading or writing it may fail (no home, a
-// full disk, a file of someone else's): the session then goes on without
-// it, silently. It is written to a file of its own first and then renamed
-// over the old one, so a failed write never leaves a cut-short history.
+// the user's home directory. It is written to a file of its own first and
+// then renamed over the old one, so a failed write never leaves a cut-short
+// history. A history file that exists but cannot be read, or is not in the
+// line editor's format, is left exactly as it is: the session says so once
+// and keeps no history. Writing may still fail (a full disk): the session
+// then goes on without saving, silently. A symbolic link is followed, so
+// the file it names is replaced and the link stays.
 constexpr int kHistorySize = 1000;
 constexpr const char* kHistoryFile = "/.quillo_history";
 
@@ -28,6 +32,20 @@ std::string history_path() {
     const char* home = std::getenv("HOME");
     if (home == nullptr || *home == '\0') return {};
     return std::string(home) + kHistoryFile;
+}
+
+// The file a history path names, through symbolic links (which need not
+// lead to an existing file yet).
+std::string followed(std::string path) {
+    for (int links = 0; links < 40; ++links) {
+        char target[4096];
+        const ssize_t length = readlink(path.c_str(), target, sizeof target - 1);
+        if (length <= 0) break;
+        std::string next(target, static_cast<std::size_t>(length));
+        if (next[0] != '/') next = path.substr(0, path.rfind('/') + 1) + next;
+        path = std::move(next);
+    }
+    return path;
 }
 
 bool is_name_char(char c) {
@@ -76,6 +94,33 @@ struct LineEditor::State {
 };
 
 namespace {
+
+// Reads the history file, if there is one; one that cannot be read, or is
+// not a history file, is not used (and so never overwritten).
+void load_history(LineEditor::State& state) {
+    const char* path = state.history_file.c_str();
+    struct stat info {};
+    const char* problem = nullptr;
+    if (stat(path, &info) != 0) {
+        if (errno == ENOENT) return; // made by the first input
+        problem = std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        problem = "not a file";
+    } else if (access(path, R_OK | W_OK) != 0) {
+        problem = std::strerror(errno);
+    } else if (info.st_size > 0) {
+        HistEvent event;
+        if (edit::history(state.history, &event, H_LOAD, path) < 0)
+            problem = "not a history file of this program";
+    }
+    if (problem == nullptr) return;
+    const std::string line = std::string("quillo: the history file ") + path + " cannot be used (" +
+                             problem +
+                             "); it is left as it is, and this session's inputs are "
+                             "not saved\n";
+    std::fputs(line.c_str(), stderr);
+    state.history_file.clear();
+}
 
 char* show_prompt(EditLine* editor) {
     LineEditor::State* state = nullptr;
@@ -139,10 +184,8 @@ std::unique_ptr<LineEditor> LineEditor::open_on_terminal(Completer completer) {
     edit::history(state->history, &event, H_SETSIZE, kHistorySize);
     // Typing the same input twice in a row keeps one entry.
     edit::history(state->history, &event, H_SETUNIQUE, 1);
-    state->history_file = history_path();
-    if (!state->history_file.empty()) {
-        edit::history(state->history, &event, H_LOAD, state->history_file.c_str());
-    }
+    state->history_file = followed(history_path());
+    if (!state->history_file.empty()) load_history(*state);
     EditLine* el = state->editor;
     edit::el_set(el, EL_CLIENTDATA, state.get());
     edit::el_set(el, EL_EDITOR, "emacs");

@@ -23,10 +23,10 @@ UP, RIGHT, HOME_KEY = b"\x1b[A", b"\x1b[C", b"\x01"
 
 
 class Session:
-    def __init__(self, binary):
+    def __init__(self, binary, prefix=()):
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
-            os.execv(binary, [binary])
+            os.execvp((prefix or [binary])[0], [*prefix, binary])
         self.seen = b""
 
     def read_until(self, marker: bytes, timeout=20.0):
@@ -169,6 +169,58 @@ def main(binary):
     print("interactive terminal: all checks passed")
 
 
+def history_files(binary):
+    """A history file that cannot be used is left exactly as it is, and the
+    session says so once and saves nothing; a symbolic link is followed."""
+    def session(home, prefix=()):
+        os.environ["HOME"] = home
+        s = Session(binary, prefix)
+        shown = s.read_until(b">>> ")
+        time.sleep(0.5)
+        s.send(b"print(6 * 7)\r")
+        s.read_until(b"42")
+        s.read_until(b">>> ")
+        s.send(b"exit\r")
+        s.read_until(b"Goodbye!")
+        s.finish()
+        return shown
+
+    notice = b"cannot be used"
+    with tempfile.TemporaryDirectory() as home:
+        path = os.path.join(home, ".quillo_history")
+        # Not in the line editor's format: a megabyte of someone's notes.
+        notes = b"my notes, not a history\n" * 40000
+        with open(path, "wb") as f:
+            f.write(notes)
+        shown = session(home)
+        assert notice in shown and b"not a history file" in shown, shown
+        assert open(path, "rb").read() == notes, "the notes were overwritten"
+        # A symbolic link: the file it names gets the history; the link stays.
+        os.remove(path)
+        os.symlink("kept/history", path)
+        os.mkdir(os.path.join(home, "kept"))
+        shown = session(home)
+        assert notice not in shown, shown
+        assert os.path.islink(path), "the link was replaced"
+        # (The line editor writes a blank as \040.)
+        assert b"print(6" in open(os.path.join(home, "kept", "history"), "rb").read()
+        # A file its owner cannot read (as root, whom nothing stops reading,
+        # the session runs as the user nobody).
+        os.remove(path)
+        with open(path, "wb") as f:
+            f.write(b"secret\n")
+        os.chmod(path, 0)
+        prefix = ()
+        if os.geteuid() == 0:
+            prefix = ("setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups")
+            os.chown(home, 65534, 65534)
+            os.chown(path, 65534, 65534)
+        shown = session(home, prefix)
+        assert notice in shown and b"Permission denied" in shown, shown
+        os.chmod(path, 0o600)
+        assert open(path, "rb").read() == b"secret\n", "the unreadable file was changed"
+
+
 if __name__ == "__main__":
     # The history file goes to a home of the test's own; a terminal names
     # its type.
@@ -177,6 +229,7 @@ if __name__ == "__main__":
     os.environ["TERM"] = "xterm"
     try:
         main(sys.argv[1])
+        history_files(sys.argv[1])
     except AssertionError as e:
         print(f"FAIL: {e}")
         sys.exit(1)
