@@ -47,8 +47,9 @@ std::string load_ttf() {
 #define QUILLO_TTF_RESOLVE(function)                                                               \
     ttf::function =                                                                                \
         reinterpret_cast<decltype(ttf::function)>(dlsym(RTLD_DEFAULT, "TTF_" #function));          \
-    if (ttf::function == nullptr) return std::string(kTtfLibrary) + ": TTF_" #function " not "     \
-                                                                                       "found";
+    if (ttf::function == nullptr)                                                                  \
+        return std::string(kTtfLibrary) + ": TTF_" #function " not "                               \
+                                          "found";
     QUILLO_TTF_FUNCTIONS(QUILLO_TTF_RESOLVE)
 #undef QUILLO_TTF_RESOLVE
     loaded = true;

@@ -23,11 +23,14 @@ class GraphicsContext {
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     SdlCanvas& canvas() { return canvas_; }
+    // Releases nothing when released (see display_watch.h).
+    void abandon() { abandoned_ = true; }
 
   private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SdlCanvas canvas_;
+    bool abandoned_ = false;
 };
 
 // Owns the started event subsystem, from which present() takes events.
@@ -37,6 +40,11 @@ class EventPump {
     ~EventPump();
     EventPump(const EventPump&) = delete;
     EventPump& operator=(const EventPump&) = delete;
+    // Releases nothing when released (see display_watch.h).
+    void abandon() { abandoned_ = true; }
+
+  private:
+    bool abandoned_ = false;
 };
 
 } // namespace quillo

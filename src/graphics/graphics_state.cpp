@@ -7,18 +7,21 @@
 #include <string>
 #include <string_view>
 
+#include "graphics/display_watch.h"
 #include "graphics/sdl_library.h"
 #include "interpreter/console.h"
 
 namespace quillo {
 
 GraphicsContext::~GraphicsContext() {
+    if (abandoned_) return;
     sdl::DestroyRenderer(renderer_);
     sdl::DestroyWindow(window_);
     sdl::QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 EventPump::~EventPump() {
+    if (abandoned_) return;
     sdl::QuitSubSystem(SDL_INIT_EVENTS);
 }
 
@@ -77,6 +80,14 @@ GraphicsState& graphics_state(Interpreter& in) {
 
 GraphicsState::~GraphicsState() {
     font_.reset();
+    if (display_lost()) {
+        // Taking a window down on a display that is gone waits for an
+        // answer that never comes: what SDL holds is left for the end of
+        // the process.
+        if (graphics_) graphics_->abandon();
+        if (event_pump_) event_pump_->abandon();
+        return;
+    }
     graphics_.reset();
     event_pump_.reset();
     if (graphics_started_) sdl::Quit();
@@ -155,6 +166,7 @@ void GraphicsState::open_window(std::uint32_t width, std::uint32_t height) {
         fail("Failed to create event pump: ", text);
         return;
     }
+    watch_display(window);
     graphics_.emplace(window, renderer);
     event_pump_.emplace();
     graphics_started_ = true;
@@ -173,6 +185,7 @@ bool GraphicsState::window_size(std::uint32_t& width, std::uint32_t& height) con
 }
 
 void GraphicsState::present() {
+    if (display_lost()) return lose_display();
     if (graphics_) {
         pacer_.wait_for_frame();
         sdl::RenderPresent(graphics_->renderer());
@@ -187,6 +200,16 @@ void GraphicsState::present() {
         }
         input_.take(event);
     }
+    if (display_lost()) lose_display();
+}
+
+// The display went away: the window counts as closed, drawing does
+// nothing, and the program goes on. Said once.
+void GraphicsState::lose_display() {
+    if (canvas_ == nullptr && !window_open_) return;
+    canvas_ = nullptr;
+    window_open_ = false;
+    write_diagnostic("The window's display was lost: the window counts as closed.\n");
 }
 
 } // namespace quillo

@@ -56,6 +56,8 @@ class GraphicsState final : public Extension {
     void attach_canvas(Canvas* canvas) { canvas_ = canvas; }
 
   private:
+    void lose_display();
+
     // Declared in the reverse of their release order.
     std::optional<EventPump> event_pump_;
     InputState input_;
