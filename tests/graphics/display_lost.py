@@ -87,7 +87,10 @@ def session_goes_on(binary):
             ready, _, _ = select.select([fd], [], [], max(0.0, deadline - time.monotonic()))
             if not ready:
                 raise AssertionError(f"waited for {marker!r}; the terminal shows {seen!r}")
-            seen += os.read(fd, 4096)
+            try:
+                seen += os.read(fd, 4096)
+            except OSError:
+                raise AssertionError(f"the session ended before {marker!r}: {seen!r}")
         seen = seen[seen.index(marker) + len(marker):]
 
     try:
