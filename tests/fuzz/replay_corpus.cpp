@@ -84,7 +84,21 @@ constexpr std::size_t kMany = 100'000;
 // Long enough to dwarf any real token.
 constexpr std::size_t kLong = 4u << 20;
 
-#ifndef QUILLO_REPLAY_RUN
+#if defined(QUILLO_REPLAY_LIBRARY)
+// Texts and numbers far longer than any a program makes. (Measuring a text
+// takes time in proportion to its length, so the texts drawn large are
+// shorter.)
+std::vector<Hostile> hostile_inputs() {
+    return {
+        {"1 MiB of digits", [] { return repeat("9", kLong / 4); }},
+        {"1 MiB of digits after a point", [] { return build("0.", "1", kLong / 4); }},
+        {"1 MiB of zeros, then a one", [] { return build("-", "0", kLong / 4, "1"); }},
+        {"a million lines of text", [] { return build("\x10\x80\x80", "ab\n", 1'000'000); }},
+        {"256 KiB on one line, large", [] { return build("\xff\x80\x80", "W", kLong / 16); }},
+        {"1 MiB of broken UTF-8", [] { return build("\x08\x80\x80", "\xe2\x82", kLong / 8); }},
+    };
+}
+#elif !defined(QUILLO_REPLAY_RUN)
 std::vector<Hostile> hostile_inputs() {
     return {
         // Deep nesting of every bracket and prefix operator, open and closed.
