@@ -187,8 +187,14 @@ std::pair<Operand, OperandWatch> watched_operand(const Expr& expr, Warnings& w) 
 
 template <TokenKind Op> ExprPtr make_watched_operator(const Expr::Binary& e, Warnings& w) {
     WatchSite* site = w.site(e.op.offset);
-    auto [left, left_watch] = watched_operand(*e.left, w);
-    auto [right, right_watch] = watched_operand(*e.right, w);
+    // (Plain variables rather than structured bindings, which older
+    // compilers cannot capture in the lambda below.)
+    auto left_pair = watched_operand(*e.left, w);
+    auto right_pair = watched_operand(*e.right, w);
+    const OperandWatch left_watch = left_pair.second;
+    const OperandWatch right_watch = right_pair.second;
+    Operand left = std::move(left_pair.first);
+    Operand right = std::move(right_pair.first);
     return std::visit(
         [&](auto&& l, auto&& r) -> ExprPtr {
             using L = std::decay_t<decltype(l)>;
@@ -574,8 +580,12 @@ ExprPtr compile_watched_index_shape(const Expr::Index& e, Warnings& w) {
             return nullptr;
     }
     WatchSite* site = w.site(e.offset);
-    auto [object, object_watch] = watched_operand(*e.object, w);
-    auto [index, index_watch] = watched_operand(*e.index, w);
+    auto object_pair = watched_operand(*e.object, w);
+    auto index_pair = watched_operand(*e.index, w);
+    const OperandWatch object_watch = object_pair.second;
+    const OperandWatch index_watch = index_pair.second;
+    Operand object = std::move(object_pair.first);
+    Operand index = std::move(index_pair.first);
     return std::visit(
         [&](auto&& o, auto&& i) -> ExprPtr {
             using O = std::decay_t<decltype(o)>;

@@ -51,6 +51,10 @@ def start_server():
     os.close(read)
     env = {k: v for k, v in os.environ.items() if k not in HIDDEN}
     env["DISPLAY"] = ":" + number.decode().strip()
+    # What SDL holds on a lost display is left to the end of the process on
+    # purpose (taking it down would wait for ever): under the leak checker
+    # of a sanitized build that is no leak to report.
+    env["LSAN_OPTIONS"] = env.get("LSAN_OPTIONS", "") + ":detect_leaks=0"
     return server, env
 
 
