@@ -62,10 +62,11 @@ void* NodePool::allocate(std::size_t bytes) {
 }
 
 void NodePool::release(void* node, std::size_t bytes) noexcept {
-#ifdef QUILLO_POOL_BYPASS
-    ::operator delete(node, bytes);
-#else
     (void)bytes;
+#ifdef QUILLO_POOL_BYPASS
+    // Unsized: clang does not offer sized deallocation unless asked to.
+    ::operator delete(node);
+#else
     Pool& p = pool;
     FreeBlock* block = static_cast<FreeBlock*>(node);
     block->next = p.free;

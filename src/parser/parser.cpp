@@ -586,7 +586,7 @@ class Parser {
             // The old left operand moves into the new node's box, and the
             // node is then made in its place.
             Box<Expr> start(std::move(left));
-            left.node.emplace<Expr::Range>(std::move(start), std::move(right), at);
+            left.node.emplace<Expr::Range>(Expr::Range{std::move(start), std::move(right), at});
             height = joined;
             return;
         }
@@ -596,7 +596,7 @@ class Parser {
         const std::size_t joined = std::max(height, height_) + 1;
         if (!fits(joined)) return;
         Box<Expr> operand(std::move(left));
-        left.node.emplace<Expr::Binary>(std::move(operand), op, std::move(right));
+        left.node.emplace<Expr::Binary>(Expr::Binary{std::move(operand), op, std::move(right)});
         height = joined;
     }
 
@@ -670,7 +670,7 @@ class Parser {
                     advance();
                     if (fits(height + 1)) {
                         Box<Expr> object(std::move(e));
-                        e.node.emplace<Expr::Index>(std::move(object), std::move(key), at);
+                        e.node.emplace<Expr::Index>(Expr::Index{std::move(object), std::move(key), at});
                         ++height;
                     }
                 } else if (findings_ != nullptr) {
@@ -685,7 +685,7 @@ class Parser {
                 const std::size_t joined = std::max(height, height_) + 1;
                 if (fits(joined)) {
                     Box<Expr> object(std::move(e));
-                    e.node.emplace<Expr::Index>(std::move(object), std::move(index), at);
+                    e.node.emplace<Expr::Index>(Expr::Index{std::move(object), std::move(index), at});
                     height = joined;
                 }
             } else if (k == TokenKind::LeftParen) {
