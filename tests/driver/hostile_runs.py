@@ -101,7 +101,8 @@ present()
 # --check on a million characters that begin no token, of three kinds: one
 # finding each, quoting a short excerpt, found in time in proportion to the
 # run (each kind again at a quarter of the size: four times the characters
-# may take at most eight times as long, with 50 ms for starting up).
+# may take at most ten times as long, with 250 ms for starting up and noise;
+# reading them in quadratic time took 16 times as long, and minutes).
 SKIPPED_RUNS = (("dollars", b"$", b"`$$$$$$$$$$$$$$$$$$$$...` (N characters) is not part of the "
                  b"language and was skipped"),
                 ("nul bytes", b"\0", b"N control characters were skipped"),
@@ -121,7 +122,7 @@ def skipped_run_cases(binary, tmp):
             want = (b"", b"run.ql:1:1: warning: " + message.replace(b"N", str(count).encode()) +
                     b"\n", 1)
             yield f"--check on {count} {name}", got, want
-        yield (f"--check on {name}: growth", times[1] <= 8 * times[0] + 0.05,
+        yield (f"--check on {name}: growth", times[1] <= 10 * times[0] + 0.25,
                True)
 
 
