@@ -251,16 +251,19 @@ template <typename O> struct KeyOperand {
 // of the three operand shapes. The operands are compiled left first.
 enum class ShapeUse { kArithmetic, kConditions };
 
-template <ShapeUse Use, typename F> decltype(auto) with_shape(const Expr& expr, F&& f) {
+template <ShapeUse Use, typename F> auto with_shape(const Expr& expr, F&& f) {
+    // The result of f, named: clang does not emit the virtual functions of
+    // the nodes f makes when the lambdas below deduce their results.
+    using Result = decltype(f(std::declval<NameOperand>()));
     // Watched code applies operators and indexing in nodes that can report
     // them.
     const bool watched = compiling_watched() != nullptr;
     if (const auto* b = std::get_if<Expr::Binary>(&expr.node); b && !watched) {
-        auto with_op = [&]<TokenKind Op>() -> decltype(auto) {
+        auto with_op = [&]<TokenKind Op>() -> Result {
             Operand left = compile_operand(*b->left);
             Operand right = compile_operand(*b->right);
             return std::visit(
-                [&](auto&& l, auto&& r) -> decltype(auto) {
+                [&](auto&& l, auto&& r) -> Result {
                     using L = std::decay_t<decltype(l)>;
                     using R = std::decay_t<decltype(r)>;
                     return f(BinaryOperand<Op, L, R>{std::move(l), std::move(r)});
@@ -298,14 +301,14 @@ template <ShapeUse Use, typename F> decltype(auto) with_shape(const Expr& expr, 
             Operand object = compile_operand(*e->object);
             if (const auto* key = std::get_if<Expr::String>(&e->index->node)) {
                 return std::visit(
-                    [&](auto&& o) -> decltype(auto) {
+                    [&](auto&& o) -> Result {
                         using O = std::decay_t<decltype(o)>;
                         return f(KeyOperand<O>{std::move(o), key->text});
                     },
                     std::move(object));
             }
             return std::visit(
-                [&](auto&& o, auto&& i) -> decltype(auto) {
+                [&](auto&& o, auto&& i) -> Result {
                     using O = std::decay_t<decltype(o)>;
                     using I = std::decay_t<decltype(i)>;
                     return f(IndexOperand<O, I>{std::move(o), std::move(i)});
@@ -313,8 +316,7 @@ template <ShapeUse Use, typename F> decltype(auto) with_shape(const Expr& expr, 
                 std::move(object), compile_operand(*e->index));
         }
     }
-    return std::visit([&](auto&& v) -> decltype(auto) { return f(std::move(v)); },
-                      compile_operand(expr));
+    return std::visit([&](auto&& v) -> Result { return f(std::move(v)); }, compile_operand(expr));
 }
 
 // Compiles `left op right` into the node for its operator and the shapes
