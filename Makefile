@@ -7,7 +7,7 @@ SCRIPT ?= examples/hello.ql
 ARGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test deps configure build interpreter install uninstall screenshots bench sanitize fuzz fuzz-run fuzz-paint format
+.PHONY: run test deps configure build interpreter install uninstall screenshots bench sanitize fuzz fuzz-run fuzz-paint fuzz-library format
 
 run: interpreter
 	./$(BUILD)/quillo $(ARGS) $(SCRIPT)
@@ -91,6 +91,17 @@ fuzz-run fuzz-paint: deps
 	./build-fuzz/$(FUZZ_TARGET) -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -timeout=10 \
 	  -close_fd_mask=3 -dict=tests/fuzz/quillo.dict -artifact_prefix=build-fuzz/run-artifacts/ \
 	  build-fuzz/$(FUZZ_TARGET)-corpus tests/fuzz/run-corpus build-fuzz/run-seeds
+
+# Coverage-guided fuzzing of the extended library: to_number's reading
+# checked against the lexer, and text drawn with the packaged font. New
+# inputs gather in build-fuzz/library-corpus.
+fuzz-library: deps
+	@command -v clang++ >/dev/null || { echo "make $@ needs clang++ and libFuzzer: apt-get install clang libclang-rt-14-dev" >&2; exit 1; }
+	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLO_FUZZ=ON -DQUILLO_TESTS=OFF
+	cmake --build build-fuzz --target fuzz_library -j $(JOBS)
+	mkdir -p build-fuzz/library-corpus build-fuzz/library-artifacts
+	./build-fuzz/fuzz_library -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -timeout=10 \
+	  -artifact_prefix=build-fuzz/library-artifacts/ build-fuzz/library-corpus tests/fuzz/library-corpus
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
