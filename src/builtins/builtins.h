@@ -61,7 +61,7 @@ class Interpreter;
 
 // Each is defined in the file of its family: console_io.cpp,
 // type_tests.cpp, collections.cpp, text.cpp, case_mapping.cpp, math.cpp,
-// random.cpp, and for the extended library angles.cpp, conversions.cpp,
+// random.cpp, and for the extended library math.cpp, conversions.cpp,
 // random.cpp and clock.cpp.
 QUILLO_DECLARE_BUILTINS(QUILLO_BUILTINS)
 QUILLO_DECLARE_BUILTINS(QUILLO_EXTENDED_BUILTINS)

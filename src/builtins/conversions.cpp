@@ -70,14 +70,16 @@ Value builtin_to_number(Interpreter& in, const Arguments& args) {
     Value out;
     if (!v.is(Value::String)) return Value();
     if (!parse_number_text(v.text(), out)) {
-        // The start of a long text is enough to recognise it.
-        constexpr std::size_t kQuoted = 40;
-        const std::string& text = v.text();
-        explain_null(in, "finds no number in \"" +
-                             (text.size() <= kQuoted ? text : text.substr(0, kQuoted) + "...") +
-                             "\" (it reads digits with an optional point and leading minus, "
-                             "such as 42, -7 or 2.5; an integer must fit in 64 bits): the call "
-                             "yields null");
+        explain_null(in, [&] {
+            // The start of a long text is enough to recognise it.
+            constexpr std::size_t kQuoted = 40;
+            const std::string& text = v.text();
+            return "finds no number in \"" +
+                   (text.size() <= kQuoted ? text : text.substr(0, kQuoted) + "...") +
+                   "\" (it reads digits with an optional point and leading minus, "
+                   "such as 42, -7 or 2.5; an integer must fit in 64 bits): the call "
+                   "yields null";
+        });
         return Value();
     }
     return out;

@@ -1,7 +1,9 @@
-// sqrt, floor, ceil, round, abs, pow, min and max: where integers and
-// floats meet. Each fixes the kind it returns.
+// sqrt, floor, ceil, round, abs, pow, min and max, and sin, cos, atan2 and
+// pi of the extended library: where integers and floats meet. Each fixes
+// the kind it returns.
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "builtins/builtins.h"
 #include "builtins/display_text.h"
@@ -16,6 +18,17 @@ template <typename F> Value on_double(Interpreter&, const Arguments& args, F f) 
     double x = 0;
     if (!as_double(args.value(0), x)) return Value();
     return f(x);
+}
+
+// A float function of two arguments read as doubles; both are evaluated
+// before either is tested.
+template <typename F> Value on_doubles(const Arguments& args, F f) {
+    const Value a = args.value(0);
+    const Value b = args.value(1);
+    double x = 0;
+    double y = 0;
+    if (!as_double(a, x) || !as_double(b, y)) return Value();
+    return Value::floating(f(x, y));
 }
 
 } // namespace
@@ -52,13 +65,28 @@ Value builtin_abs(Interpreter&, const Arguments& args) {
 }
 
 Value builtin_pow(Interpreter&, const Arguments& args) {
-    // Both arguments are evaluated before either is tested.
-    const Value a = args.value(0);
-    const Value b = args.value(1);
-    double base = 0;
-    double exponent = 0;
-    if (!as_double(a, base) || !as_double(b, exponent)) return Value();
-    return Value::floating(std::pow(base, exponent));
+    return on_doubles(args, [](double base, double exponent) { return std::pow(base, exponent); });
+}
+
+// sin, cos, atan2 and pi (of the extended library): angles in radians, for
+// things that turn and move in a direction. Integers are accepted; the
+// result is always a float.
+Value builtin_sin(Interpreter& in, const Arguments& args) {
+    return on_double(in, args, [](double x) { return Value::floating(std::sin(x)); });
+}
+
+Value builtin_cos(Interpreter& in, const Arguments& args) {
+    return on_double(in, args, [](double x) { return Value::floating(std::cos(x)); });
+}
+
+// The angle of the point (x, y) seen from the origin, from -pi to pi: y
+// comes first, as in every math library.
+Value builtin_atan2(Interpreter&, const Arguments& args) {
+    return on_doubles(args, [](double y, double x) { return std::atan2(y, x); });
+}
+
+Value builtin_pi(Interpreter&, const Arguments&) {
+    return Value::floating(std::numbers::pi);
 }
 
 namespace {

@@ -16,14 +16,18 @@ namespace {
 int named(Interpreter& in, const Value& name, int (*index_of)(std::string_view), const char* what,
           const char* names) {
     if (!name.is(Value::String)) {
-        explain_null(in, std::string("takes a ") + what + " name as a text (" + names +
-                             "): the call yields null");
+        explain_null(in, [&] {
+            return std::string("takes a ") + what + " name as a text (" + names +
+                   "): the call yields null";
+        });
         return -1;
     }
     const int index = index_of(name.text());
     if (index < 0) {
-        explain_null(in, "does not know the " + std::string(what) + " name \"" + name.text() +
-                             "\" (" + names + "): the call yields null");
+        explain_null(in, [&] {
+            return "does not know the " + std::string(what) + " name \"" + name.text() + "\" (" +
+                   names + "): the call yields null";
+        });
     }
     return index;
 }

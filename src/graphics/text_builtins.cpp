@@ -51,7 +51,7 @@ Value builtin_draw_text(Interpreter& in, const Arguments& args) {
     const Value::ColorData c = colour.color_data();
     const std::string text = value.is(Value::String) ? value.text() : to_display_string(value);
     if (!graphics.font().draw(*canvas, text, x, y, SDL_Color{c.r, c.g, c.b, 255}, size))
-        explain_null(in, "draws nothing: " + graphics.font().error());
+        explain_null(in, [&] { return "draws nothing: " + graphics.font().error(); });
     return Value();
 }
 
@@ -66,7 +66,7 @@ Value builtin_text_width(Interpreter& in, const Arguments& args) {
     const std::string text = value.is(Value::String) ? value.text() : to_display_string(value);
     const std::int64_t width = font.width(text, size);
     if (width < 0) {
-        explain_null(in, "yields null: " + font.error());
+        explain_null(in, [&] { return "yields null: " + font.error(); });
         return Value();
     }
     return Value::number(width);

@@ -33,8 +33,16 @@ const BuiltinEntry* builtin_named(std::string_view name) {
     return nullptr;
 }
 
-void explain_null(Interpreter& in, std::string reason) {
-    if (in.warnings() != nullptr) in.set_null_reason(std::move(reason));
+bool explaining(const Interpreter& in) {
+    return in.warnings() != nullptr;
+}
+
+void explain_null(Interpreter& in, const char* reason) {
+    if (explaining(in)) in.set_null_reason(reason);
+}
+
+void keep_null_reason(Interpreter& in, std::string reason) {
+    in.set_null_reason(std::move(reason));
 }
 
 std::span<const BuiltinEntry* const> detail::builtin_table() {

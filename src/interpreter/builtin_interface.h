@@ -19,6 +19,7 @@
 //   may be bound later (at the interactive prompt, say).
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -137,8 +138,17 @@ inline Value call_builtin(Interpreter& in, const BuiltinEntry& entry, const Argu
 // unknown key name, a font that could not be loaded). A built-in says so
 // only where the reason is not plain from its arguments' kinds; the
 // watched call takes the reason (clearing it) and reports it. Without
-// warnings nothing is kept.
-void explain_null(Interpreter& in, std::string reason);
+// warnings nothing is kept, and a reason given as a function that makes
+// its text is never made, so a script that fails the same way in a loop
+// builds no message.
+bool explaining(const Interpreter& in);
+void explain_null(Interpreter& in, const char* reason);
+void keep_null_reason(Interpreter& in, std::string reason);
+template <typename F>
+requires std::invocable<F&>
+void explain_null(Interpreter& in, F&& make) {
+    if (explaining(in)) keep_null_reason(in, make());
+}
 
 namespace detail {
 std::span<const BuiltinEntry* const> builtin_table();
