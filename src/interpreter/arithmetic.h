@@ -1,16 +1,22 @@
-// The rules of the binary operators on two integers and on two floats.
+// The rules of the binary operators: on two integers, two floats, two
+// texts and two booleans (which operators take which is in
+// operator_table.h).
 //
 // These are the only statement of those rules: the general operator
 // (apply_binary) dispatches to them by operator, and the code tree's
-// operator nodes call them directly with the operator fixed at compile
-// time, so a fast path cannot compute anything the general rule would not.
+// operator nodes and in-place updates call them directly with the operator
+// fixed at compile time, so a fast path cannot compute anything the general
+// rule would not.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 
+#include <string>
+#include <utility>
+
+#include "interpreter/operator_table.h"
 #include "interpreter/value.h"
-#include "lexer/token.h"
 
 namespace quillo {
 
@@ -20,19 +26,6 @@ void report_division_by_zero();
 // Integer power with wrapping multiplication; the exponent is taken modulo
 // 2^32 as an unsigned number.
 std::int64_t integer_power(std::int64_t base, std::int64_t exponent);
-
-// Whether Op is one of the six comparisons.
-template <TokenKind Op>
-inline constexpr bool kIsComparison =
-    Op == TokenKind::Less || Op == TokenKind::Greater || Op == TokenKind::LessEqual ||
-    Op == TokenKind::GreaterEqual || Op == TokenKind::Equal || Op == TokenKind::NotEqual;
-
-// Whether Op has a rule for two integers and for two floats (the operators
-// on numbers; `and` and `or` take only booleans).
-template <TokenKind Op>
-inline constexpr bool kIsNumeric =
-    kIsComparison<Op> || Op == TokenKind::Plus || Op == TokenKind::Minus || Op == TokenKind::Star ||
-    Op == TokenKind::Slash || Op == TokenKind::Percent || Op == TokenKind::Power;
 
 // The truth of a comparison of two integers.
 template <TokenKind Op> QUILLO_INLINE bool integer_compare(std::int64_t a, std::int64_t b) {
@@ -114,6 +107,66 @@ template <TokenKind Op> QUILLO_INLINE Value float_rule(double a, double b) {
     } else {
         return Value::floating(std::pow(a, b));
     }
+}
+
+// Op on two booleans: `and`, `or`, and equality; null for any other.
+template <TokenKind Op> QUILLO_INLINE Value boolean_rule(bool a, bool b) {
+    if constexpr (Op == TokenKind::And)
+        return Value::boolean(a && b);
+    else if constexpr (Op == TokenKind::Or)
+        return Value::boolean(a || b);
+    else if constexpr (Op == TokenKind::Equal)
+        return Value::boolean(a == b);
+    else if constexpr (Op == TokenKind::NotEqual)
+        return Value::boolean(a != b);
+    else
+        return Value();
+}
+
+// Op on two texts: `+` joins them, `==` and `!=` compare them; null for any
+// other. A left text that no other value shares (a temporary, such as the
+// left part of a + b + c) is extended in place instead of copied.
+template <TokenKind Op> Value text_rule(Value left, const Value& right) {
+    if constexpr (Op == TokenKind::Plus) {
+        if (left.unshared()) {
+            left.text_mut() += right.text();
+            return left;
+        }
+        std::string joined;
+        joined.reserve(left.text().size() + right.text().size());
+        joined += left.text();
+        joined += right.text();
+        return Value::string(std::move(joined));
+    } else if constexpr (Op == TokenKind::Equal) {
+        return Value::boolean(left.text() == right.text());
+    } else if constexpr (Op == TokenKind::NotEqual) {
+        return Value::boolean(left.text() != right.text());
+    } else {
+        return Value();
+    }
+}
+
+// Op on any two values: the rule for their kind when both are of one kind
+// that Op takes, null otherwise.
+template <TokenKind Op> Value general_rule(Value left, Value right) {
+    if (left.kind() != right.kind()) return Value();
+    switch (left.kind()) {
+    case Value::Number:
+        if constexpr (kIsNumeric<Op>) return integer_rule<Op>(left.as_number(), right.as_number());
+        break;
+    case Value::Float:
+        if constexpr (kIsNumeric<Op>) return float_rule<Op>(left.as_float(), right.as_float());
+        break;
+    case Value::String:
+        if constexpr (kRow<Op>.texts) return text_rule<Op>(std::move(left), right);
+        break;
+    case Value::Boolean:
+        if constexpr (kRow<Op>.booleans)
+            return boolean_rule<Op>(left.as_boolean(), right.as_boolean());
+        break;
+    default: break;
+    }
+    return Value();
 }
 
 } // namespace quillo

@@ -102,31 +102,16 @@ RawValue dict_entry(const Value& object, const Value& key) {
 ExprPtr compile_binary(const Expr::Binary& e) {
     // The operands are compiled left first, as the whole tree is compiled in
     // source order.
-    switch (e.op.kind) {
-#define QUILLO_OPERATOR(KIND)                                                                      \
-    case TokenKind::KIND: {                                                                        \
-        Operand left = compile_operand(*e.left);                                                   \
-        return make_binary<TokenKind::KIND>(std::move(left), compile_operand(*e.right));           \
-    }
-        QUILLO_OPERATOR(Plus)
-        QUILLO_OPERATOR(Minus)
-        QUILLO_OPERATOR(Star)
-        QUILLO_OPERATOR(Slash)
-        QUILLO_OPERATOR(Percent)
-        QUILLO_OPERATOR(Power)
-        QUILLO_OPERATOR(Less)
-        QUILLO_OPERATOR(Greater)
-        QUILLO_OPERATOR(LessEqual)
-        QUILLO_OPERATOR(GreaterEqual)
-        QUILLO_OPERATOR(Equal)
-        QUILLO_OPERATOR(NotEqual)
-        QUILLO_OPERATOR(And)
-        QUILLO_OPERATOR(Or)
-#undef QUILLO_OPERATOR
-    default: break;
-    }
-    ExprPtr left = compile_expr(*e.left);
-    return std::make_unique<GenericBinaryNode>(std::move(left), e.op.kind, compile_expr(*e.right));
+    return dispatch_operator(
+        e.op.kind,
+        [&]<TokenKind Op>() {
+            Operand left = compile_operand(*e.left);
+            return make_binary<Op>(std::move(left), compile_operand(*e.right));
+        },
+        [&] {
+            ExprPtr left = compile_expr(*e.left);
+            return ExprPtr(std::make_unique<GenericBinaryNode>(std::move(left), e.op.kind,
+                                                               compile_expr(*e.right)));
+        });
 }
-
 } // namespace quillo

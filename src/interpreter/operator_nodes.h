@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -26,11 +27,9 @@ template <TokenKind Op, typename A, typename B> QUILLO_INLINE Value binary(A&& l
             return integer_rule<Op>(left.as_number(), right.as_number());
         if (left.is(Value::Float) && right.is(Value::Float))
             return float_rule<Op>(left.as_float(), right.as_float());
-    } else if constexpr (Op == TokenKind::And || Op == TokenKind::Or) {
-        if (left.is(Value::Boolean) && right.is(Value::Boolean)) {
-            return Value::boolean(Op == TokenKind::And ? left.as_boolean() && right.as_boolean()
-                                                       : left.as_boolean() || right.as_boolean());
-        }
+    } else {
+        if (left.is(Value::Boolean) && right.is(Value::Boolean))
+            return boolean_rule<Op>(left.as_boolean(), right.as_boolean());
     }
     return apply_binary_to(std::forward<A>(left), Op, std::forward<B>(right));
 }
@@ -270,31 +269,21 @@ template <ShapeUse Use, typename F> auto with_shape(const Expr& expr, F&& f) {
                 },
                 std::move(left), std::move(right));
         };
-#define QUILLO_SHAPE_OPERATOR(KIND)                                                                \
-    case TokenKind::KIND: return with_op.template operator()<TokenKind::KIND>();
-        if constexpr (Use == ShapeUse::kArithmetic) {
-            switch (b->op.kind) {
-                QUILLO_SHAPE_OPERATOR(Plus)
-                QUILLO_SHAPE_OPERATOR(Minus)
-                QUILLO_SHAPE_OPERATOR(Star)
-                QUILLO_SHAPE_OPERATOR(Slash)
-                QUILLO_SHAPE_OPERATOR(Percent)
-            default: break;
-            }
-        } else {
-            switch (b->op.kind) {
-                QUILLO_SHAPE_OPERATOR(Less)
-                QUILLO_SHAPE_OPERATOR(Greater)
-                QUILLO_SHAPE_OPERATOR(LessEqual)
-                QUILLO_SHAPE_OPERATOR(GreaterEqual)
-                QUILLO_SHAPE_OPERATOR(Equal)
-                QUILLO_SHAPE_OPERATOR(NotEqual)
-                QUILLO_SHAPE_OPERATOR(And)
-                QUILLO_SHAPE_OPERATOR(Or)
-            default: break;
-            }
-        }
-#undef QUILLO_SHAPE_OPERATOR
+        // Arithmetic whose rule computes inline, for values; comparisons
+        // and logic, for conditions.
+        std::optional<Result> shaped = dispatch_operator(
+            b->op.kind,
+            [&]<TokenKind Op>() -> std::optional<Result> {
+                constexpr bool arithmetic = kRow<Op>.kind == OperatorClass::Arithmetic;
+                if constexpr (Use == ShapeUse::kArithmetic ? arithmetic && kRow<Op>.inline_rule
+                                                           : !arithmetic) {
+                    return with_op.template operator()<Op>();
+                } else {
+                    return std::nullopt;
+                }
+            },
+            []() -> std::optional<Result> { return std::nullopt; });
+        if (shaped) return std::move(*shaped);
     }
     if constexpr (Use == ShapeUse::kArithmetic) {
         if (const auto* e = std::get_if<Expr::Index>(&expr.node); e && !watched) {

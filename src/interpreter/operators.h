@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "interpreter/operator_table.h"
 #include "interpreter/value.h"
 #include "lexer/token.h"
 
@@ -33,8 +34,5 @@ inline Value negate(const Value& v) {
     if (v.is(Value::Float)) return Value::floating(-v.as_float());
     return Value();
 }
-
-// The operator of a compound assignment (+= gives +, and so on).
-TokenKind compound_operator(TokenKind assign);
 
 } // namespace quillo

@@ -63,22 +63,9 @@ struct CompoundAssignNode final : StmtNode {
         Value old = in.environment().read(name);
         Value operand = value->eval(in);
         if (in.stopped()) return;
-        Value result;
-        switch (op) {
-        case TokenKind::Plus:
-            result = binary<TokenKind::Plus>(std::move(old), std::move(operand));
-            break;
-        case TokenKind::Minus:
-            result = binary<TokenKind::Minus>(std::move(old), std::move(operand));
-            break;
-        case TokenKind::Star:
-            result = binary<TokenKind::Star>(std::move(old), std::move(operand));
-            break;
-        case TokenKind::Slash:
-            result = binary<TokenKind::Slash>(std::move(old), std::move(operand));
-            break;
-        default: result = apply_binary(std::move(old), op, std::move(operand)); break;
-        }
+        Value result = dispatch_operator(
+            op, [&]<TokenKind Op>() { return binary<Op>(std::move(old), std::move(operand)); },
+            [&] { return apply_binary(std::move(old), op, std::move(operand)); });
         in.environment().set(name, std::move(result));
     }
     std::uint32_t name;

@@ -16,11 +16,12 @@ namespace quillo {
 
 namespace {
 
-// Extends a text where it is kept (copied first if another value shares
-// it). Out of line, so that the numeric paths of the update nodes keep no
-// registers for it.
-[[gnu::noinline]] void append_text(Value& text, const Value& more) {
-    text.text_mut() += more.text();
+// Op on a variable's text, where it is kept: the text rule extends a text
+// that no other value shares in place (and copies a shared one first). Out
+// of line, so that the numeric paths of the update nodes keep no registers
+// for it.
+template <TokenKind Op> [[gnu::noinline]] void update_text(Value& slot, const Value& rhs) {
+    slot = text_rule<Op>(std::move(slot), rhs);
 }
 
 // `x = x + e`, `x += e` and the like where e neither mentions x nor calls
@@ -73,9 +74,9 @@ template <TokenKind Op, typename R> struct UpdateNode final : StmtNode {
                 *slot = float_rule<Op>(slot->as_float(), rhs.as_float());
                 return;
             }
-            if constexpr (Op == TokenKind::Plus) {
+            if constexpr (kRow<Op>.texts) {
                 if (slot->is(Value::String) && rhs.is(Value::String)) {
-                    append_text(*slot, rhs);
+                    update_text<Op>(*slot, rhs);
                     return;
                 }
             }
@@ -176,17 +177,17 @@ StmtPtr make_update(StmtNode::Kind kind, Symbol name, TokenKind op, const Expr& 
     } else {
         shape = compile_operand(operand);
     }
-    switch (op) {
-    case TokenKind::Plus:
-        return make_update_node<TokenKind::Plus>(kind, name, std::move(shape), std::move(watch));
-    case TokenKind::Minus:
-        return make_update_node<TokenKind::Minus>(kind, name, std::move(shape), std::move(watch));
-    case TokenKind::Star:
-        return make_update_node<TokenKind::Star>(kind, name, std::move(shape), std::move(watch));
-    case TokenKind::Slash:
-        return make_update_node<TokenKind::Slash>(kind, name, std::move(shape), std::move(watch));
-    default: return nullptr;
-    }
+    // The operators of the compound assignments.
+    return dispatch_operator(
+        op,
+        [&]<TokenKind Op>() -> StmtPtr {
+            if constexpr (kRow<Op>.compound != TokenKind::Eof) {
+                return make_update_node<Op>(kind, name, std::move(shape), std::move(watch));
+            } else {
+                return nullptr;
+            }
+        },
+        []() -> StmtPtr { return nullptr; });
 }
 
 // `xs = push(xs, e)` where e neither mentions xs nor calls anything: the

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "interpreter/console.h"
+#include "interpreter/operator_table.h"
 #include "interpreter/value.h"
 
 namespace quillo {
@@ -24,10 +25,12 @@ std::string operator_hint(std::uint8_t left, TokenKind op, std::uint8_t right) {
         (l == Value::Number || l == Value::Float) && (r == Value::Number || r == Value::Float);
     if (numbers && l != r)
         return " (integers and floats do not mix: write 2.0 for a float, or round with floor)";
-    if (op == TokenKind::Plus && (l == Value::String || r == Value::String))
+    const OperatorRow* row = operator_row(op);
+    if (row != nullptr && row->texts && row->kind == OperatorClass::Arithmetic &&
+        (l == Value::String || r == Value::String))
         return " (join texts and other values with concat)";
-    if (op == TokenKind::And || op == TokenKind::Or)
-        return std::string(" (`") + std::string(token_lexeme(op)) + "` takes booleans)";
+    if (row != nullptr && row->kind == OperatorClass::Logic)
+        return std::string(" (`") + std::string(row->spelling) + "` takes booleans)";
     if (l == Value::String && r == Value::String) return " (texts compare with == and != only)";
     if ((l == Value::Null || r == Value::Null) &&
         (op == TokenKind::Equal || op == TokenKind::NotEqual))

@@ -207,33 +207,17 @@ template <TokenKind Op> ExprPtr make_watched_operator(const Expr::Binary& e, War
 }
 
 ExprPtr compile_watched_binary(const Expr::Binary& e, Warnings& w) {
-    switch (e.op.kind) {
-#define QUILLO_WATCHED_OPERATOR(KIND)                                                              \
-    case TokenKind::KIND: return make_watched_operator<TokenKind::KIND>(e, w);
-        QUILLO_WATCHED_OPERATOR(Plus)
-        QUILLO_WATCHED_OPERATOR(Minus)
-        QUILLO_WATCHED_OPERATOR(Star)
-        QUILLO_WATCHED_OPERATOR(Slash)
-        QUILLO_WATCHED_OPERATOR(Percent)
-        QUILLO_WATCHED_OPERATOR(Power)
-        QUILLO_WATCHED_OPERATOR(Less)
-        QUILLO_WATCHED_OPERATOR(Greater)
-        QUILLO_WATCHED_OPERATOR(LessEqual)
-        QUILLO_WATCHED_OPERATOR(GreaterEqual)
-        QUILLO_WATCHED_OPERATOR(Equal)
-        QUILLO_WATCHED_OPERATOR(NotEqual)
-        QUILLO_WATCHED_OPERATOR(And)
-        QUILLO_WATCHED_OPERATOR(Or)
-#undef QUILLO_WATCHED_OPERATOR
-    default: break;
-    }
-    // Any other operator token (which no value takes): the general rule.
-    WatchSite* site = w.site(e.op.offset);
-    ExprPtr left = compile_expr(*e.left);
-    return std::make_unique<WatchedBinary>(w, site, std::move(left), e.op.kind,
-                                           compile_expr(*e.right));
+    return dispatch_operator(
+        e.op.kind, [&]<TokenKind Op>() { return make_watched_operator<Op>(e, w); },
+        [&] {
+            // Any other operator token (which no value takes): the general
+            // rule.
+            WatchSite* site = w.site(e.op.offset);
+            ExprPtr left = compile_expr(*e.left);
+            return ExprPtr(std::make_unique<WatchedBinary>(w, site, std::move(left), e.op.kind,
+                                                           compile_expr(*e.right)));
+        });
 }
-
 struct WatchedNegate final : Watched {
     WatchedNegate(Warnings& w, WatchSite* s, ExprPtr o) : Watched(w, s), operand(std::move(o)) {}
     RawValue eval_raw(Interpreter& in) const override {
