@@ -11,22 +11,29 @@
 
 namespace quillo {
 
-class Interpreter;
+class Runtime;
+
+// The in-place forms of push (the item appended to the variable's array)
+// and concat (the display texts appended to the variable's text).
+extern const InPlaceUpdate kPushInPlace;
+extern const InPlaceUpdate kConcatInPlace;
+inline constexpr BuiltinTraits kPushTraits{false, &kPushInPlace};
+inline constexpr BuiltinTraits kConcatTraits{false, &kConcatInPlace};
 
 // One row per built-in: the name a script calls it by, the
 // function that runs it and the least number of argument expressions it
 // needs. The family's entries (builtins.cpp) and the declarations below
 // are both made from these rows.
 #define QUILLO_BUILTINS(X)                                                                         \
-    X("print", builtin_print, 0)                                                                   \
+    X("print", builtin_print, 0, kGivesNull)                                                       \
     X("input", builtin_input, 1)                                                                   \
     X("typeof", builtin_typeof, 1)                                                                 \
     X("len", builtin_len, 1)                                                                       \
-    X("push", builtin_push, 2)                                                                     \
+    X("push", builtin_push, 2, kPushTraits)                                                        \
     X("pop", builtin_pop, 1)                                                                       \
     X("reverse", builtin_reverse, 1)                                                               \
     X("contains", builtin_contains, 2)                                                             \
-    X("concat", builtin_concat, 0)                                                                 \
+    X("concat", builtin_concat, 0, kConcatTraits)                                                  \
     X("split", builtin_split, 2)                                                                   \
     X("slice", builtin_slice, 3)                                                                   \
     X("upper", builtin_upper, 1)                                                                   \
@@ -57,7 +64,7 @@ class Interpreter;
     X("to_number", builtin_to_number, 1)                                                           \
     X("random_int", builtin_random_int, 2)                                                         \
     X("time", builtin_time, 0)                                                                     \
-    X("sleep", builtin_sleep, 1)
+    X("sleep", builtin_sleep, 1, kGivesNull)
 
 // Each is defined in the file of its family: console_io.cpp,
 // type_tests.cpp, collections.cpp, text.cpp, case_mapping.cpp, math.cpp,

@@ -9,7 +9,7 @@
 #include <unicode/ucasemap.h>
 
 #include "builtins/builtins.h"
-#include "interpreter/interpreter.h"
+#include "interpreter/runtime.h"
 
 namespace quillo {
 
@@ -102,13 +102,13 @@ std::string to_lower_text(std::string_view text, std::size_t piece_bytes) {
     return map_text(&ucasemap_utf8ToLower, text, piece_bytes);
 }
 
-Value builtin_upper(Interpreter&, const Arguments& args) {
+Value builtin_upper(Runtime&, const Arguments& args) {
     const Value v = args.value(0);
     if (!v.is(Value::String)) return Value();
     return Value::string(to_upper_text(v.text()));
 }
 
-Value builtin_lower(Interpreter&, const Arguments& args) {
+Value builtin_lower(Runtime&, const Arguments& args) {
     const Value v = args.value(0);
     if (!v.is(Value::String)) return Value();
     return Value::string(to_lower_text(v.text()));

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "builtins/builtins.h"
-#include "interpreter/interpreter.h"
+#include "interpreter/runtime.h"
 
 namespace quillo {
 
@@ -29,7 +29,7 @@ constexpr auto kSleepPiece = std::chrono::milliseconds(100);
 
 } // namespace
 
-Value builtin_time(Interpreter&, const Arguments&) {
+Value builtin_time(Runtime&, const Arguments&) {
     const std::chrono::duration<double> since = Clock::now() - program_start;
     return Value::floating(since.count());
 }
@@ -37,7 +37,7 @@ Value builtin_time(Interpreter&, const Arguments&) {
 // Waits, unless a stop (Ctrl-C, a signal) comes first. Under a step budget
 // (a harness that runs many programs) it counts as one step and does not
 // wait at all.
-Value builtin_sleep(Interpreter& in, const Arguments& args) {
+Value builtin_sleep(Runtime& in, const Arguments& args) {
     double seconds = 0;
     if (!as_double(args.value(0), seconds) || in.stopped()) {
         explain_null(in, "takes a number of seconds: it did not wait");

@@ -8,11 +8,11 @@
 
 #include "builtins/builtins.h"
 #include "interpreter/dict.h"
-#include "interpreter/interpreter.h"
+#include "interpreter/runtime.h"
 
 namespace quillo {
 
-Value builtin_len(Interpreter&, const Arguments& args) {
+Value builtin_len(Runtime&, const Arguments& args) {
     const Value v = args.value(0);
     switch (v.kind()) {
     // A text's length is its number of UTF-8 bytes.
@@ -23,7 +23,7 @@ Value builtin_len(Interpreter&, const Arguments& args) {
     }
 }
 
-Value builtin_push(Interpreter& in, const Arguments& args) {
+Value builtin_push(Runtime& in, const Arguments& args) {
     Value array = args.value(0);
     // The value is evaluated only when there is an array to push onto.
     if (!array.is(Value::Array) || in.stopped()) return Value();
@@ -33,15 +33,23 @@ Value builtin_push(Interpreter& in, const Arguments& args) {
     return array;
 }
 
-Value builtin_pop(Interpreter&, const Arguments& args) {
+const InPlaceUpdate kPushInPlace{Value::Array, 1, [](Value& array, Value* values, std::size_t) {
+                                     push_item(array, std::move(values[0]));
+                                 }};
+
+Value builtin_pop(Runtime& in, const Arguments& args) {
     Value array = args.value(0);
     // Only the last element is read; the array itself is not changed.
-    if (!array.is(Value::Array) || array.items().empty()) return Value();
+    if (!array.is(Value::Array)) return Value();
+    if (array.items().empty()) {
+        explain_null(in, "of an empty array yields null");
+        return Value();
+    }
     if (array.unshared()) return std::move(array.items_mut().back());
     return array.items().back();
 }
 
-Value builtin_reverse(Interpreter&, const Arguments& args) {
+Value builtin_reverse(Runtime&, const Arguments& args) {
     Value array = args.value(0);
     if (!array.is(Value::Array)) return Value();
     if (array.unshared()) {

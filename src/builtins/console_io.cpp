@@ -6,13 +6,13 @@
 #include "builtins/display_text.h"
 #include "interpreter/console.h"
 #include "interpreter/display.h"
-#include "interpreter/interpreter.h"
+#include "interpreter/runtime.h"
 #include "interpreter/stack_guard.h"
 #include "lexer/utf8.h"
 
 namespace quillo {
 
-Value builtin_print(Interpreter&, const Arguments& args) {
+Value builtin_print(Runtime&, const Arguments& args) {
     // Every argument is evaluated before anything is written (or displayed:
     // displaying a deeply nested value can stop the run), so output that an
     // argument's evaluation produces comes first.
@@ -32,7 +32,7 @@ Value builtin_print(Interpreter&, const Arguments& args) {
     return Value();
 }
 
-Value builtin_input(Interpreter& in, const Arguments& args) {
+Value builtin_input(Runtime& in, const Arguments& args) {
     const Value prompt = args.value(0);
     if (in.stopped()) return Value();
     write_output(DisplayText(prompt).view());

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "builtins/builtins.h"
-#include "interpreter/interpreter.h"
+#include "interpreter/runtime.h"
 #include "lexer/lexer.h"
 
 namespace quillo {
 
-Value builtin_to_float(Interpreter&, const Arguments& args) {
+Value builtin_to_float(Runtime&, const Arguments& args) {
     const Value v = args.value(0);
     if (v.is(Value::Number)) return Value::floating(static_cast<double>(v.as_number()));
     if (v.is(Value::Float)) return v;
@@ -65,7 +65,7 @@ bool parse_number_text(std::string_view text, Value& out) {
     return true;
 }
 
-Value builtin_to_number(Interpreter& in, const Arguments& args) {
+Value builtin_to_number(Runtime& in, const Arguments& args) {
     const Value v = args.value(0);
     Value out;
     if (!v.is(Value::String)) return Value();

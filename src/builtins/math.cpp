@@ -7,14 +7,14 @@
 
 #include "builtins/builtins.h"
 #include "builtins/display_text.h"
-#include "interpreter/interpreter.h"
+#include "interpreter/runtime.h"
 
 namespace quillo {
 
 namespace {
 
 // A float function of one argument read as a double.
-template <typename F> Value on_double(Interpreter&, const Arguments& args, F f) {
+template <typename F> Value on_double(Runtime&, const Arguments& args, F f) {
     double x = 0;
     if (!as_double(args.value(0), x)) return Value();
     return f(x);
@@ -33,26 +33,26 @@ template <typename F> Value on_doubles(const Arguments& args, F f) {
 
 } // namespace
 
-Value builtin_sqrt(Interpreter& in, const Arguments& args) {
+Value builtin_sqrt(Runtime& in, const Arguments& args) {
     return on_double(in, args, [](double x) { return Value::floating(std::sqrt(x)); });
 }
 
 // floor, ceil and round pass even an integer through a double, and give an
 // integer (saturating, NaN giving 0).
-Value builtin_floor(Interpreter& in, const Arguments& args) {
+Value builtin_floor(Runtime& in, const Arguments& args) {
     return on_double(in, args, [](double x) { return Value::number(to_integer(std::floor(x))); });
 }
 
-Value builtin_ceil(Interpreter& in, const Arguments& args) {
+Value builtin_ceil(Runtime& in, const Arguments& args) {
     return on_double(in, args, [](double x) { return Value::number(to_integer(std::ceil(x))); });
 }
 
-Value builtin_round(Interpreter& in, const Arguments& args) {
+Value builtin_round(Runtime& in, const Arguments& args) {
     // std::round takes halves away from zero: 2.5 gives 3, -2.5 gives -3.
     return on_double(in, args, [](double x) { return Value::number(to_integer(std::round(x))); });
 }
 
-Value builtin_abs(Interpreter&, const Arguments& args) {
+Value builtin_abs(Runtime&, const Arguments& args) {
     const Value v = args.value(0);
     if (v.is(Value::Number)) {
         // Wraps: the smallest integer is its own absolute value.
@@ -64,28 +64,28 @@ Value builtin_abs(Interpreter&, const Arguments& args) {
     return Value();
 }
 
-Value builtin_pow(Interpreter&, const Arguments& args) {
+Value builtin_pow(Runtime&, const Arguments& args) {
     return on_doubles(args, [](double base, double exponent) { return std::pow(base, exponent); });
 }
 
 // sin, cos, atan2 and pi (of the extended library): angles in radians, for
 // things that turn and move in a direction. Integers are accepted; the
 // result is always a float.
-Value builtin_sin(Interpreter& in, const Arguments& args) {
+Value builtin_sin(Runtime& in, const Arguments& args) {
     return on_double(in, args, [](double x) { return Value::floating(std::sin(x)); });
 }
 
-Value builtin_cos(Interpreter& in, const Arguments& args) {
+Value builtin_cos(Runtime& in, const Arguments& args) {
     return on_double(in, args, [](double x) { return Value::floating(std::cos(x)); });
 }
 
 // The angle of the point (x, y) seen from the origin, from -pi to pi: y
 // comes first, as in every math library.
-Value builtin_atan2(Interpreter&, const Arguments& args) {
+Value builtin_atan2(Runtime&, const Arguments& args) {
     return on_doubles(args, [](double y, double x) { return std::atan2(y, x); });
 }
 
-Value builtin_pi(Interpreter&, const Arguments&) {
+Value builtin_pi(Runtime&, const Arguments&) {
     return Value::floating(std::numbers::pi);
 }
 
@@ -95,7 +95,7 @@ namespace {
 // skipped, and the numeric ones are folded from the left. With these
 // comparisons a NaN wins `min` only in the first position and `max` only
 // in the last.
-template <bool Max> Value extreme(Interpreter& in, const Arguments& args) {
+template <bool Max> Value extreme(Runtime& in, const Arguments& args) {
     bool found = false;
     double r = 0;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -114,11 +114,11 @@ template <bool Max> Value extreme(Interpreter& in, const Arguments& args) {
 
 } // namespace
 
-Value builtin_min(Interpreter& in, const Arguments& args) {
+Value builtin_min(Runtime& in, const Arguments& args) {
     return extreme<false>(in, args);
 }
 
-Value builtin_max(Interpreter& in, const Arguments& args) {
+Value builtin_max(Runtime& in, const Arguments& args) {
     return extreme<true>(in, args);
 }
 

@@ -5,17 +5,17 @@
 #include "builtins/builtins.h"
 #include "builtins/display_text.h"
 #include "builtins/random_source.h"
-#include "interpreter/interpreter.h"
+#include "interpreter/runtime.h"
 
 namespace quillo {
 
-Value builtin_random(Interpreter&, const Arguments&) {
+Value builtin_random(Runtime&, const Arguments&) {
     // The top 53 bits, scaled into [0, 1): one of 2^53 evenly spaced values.
     const std::uint64_t w = RandomSource::process().next_u64();
     return Value::floating(static_cast<double>(w >> 11) * 0x1.0p-53);
 }
 
-Value builtin_random_range(Interpreter& in, const Arguments& args) {
+Value builtin_random_range(Runtime& in, const Arguments& args) {
     const Value a = args.value(0);
     const Value b = args.value(1);
     std::int64_t lo = 0;
@@ -43,7 +43,7 @@ namespace quillo {
 // An integer from lo to hi, both included, each equally likely: the draws
 // that would favour the low end of the span are drawn again (at most one in
 // two is, so this ends at once in practice).
-Value builtin_random_int(Interpreter& in, const Arguments& args) {
+Value builtin_random_int(Runtime& in, const Arguments& args) {
     const Value a = args.value(0);
     const Value b = args.value(1);
     std::int64_t lo = 0;

@@ -10,7 +10,7 @@
 #include "builtins/builtins.h"
 #include "builtins/display_text.h"
 #include "interpreter/display.h"
-#include "interpreter/interpreter.h"
+#include "interpreter/runtime.h"
 #include "lexer/utf8.h"
 
 namespace quillo {
@@ -50,7 +50,7 @@ std::size_t step_characters(std::string_view text, std::size_t pos, std::uint64_
 
 } // namespace
 
-Value builtin_contains(Interpreter& in, const Arguments& args) {
+Value builtin_contains(Runtime& in, const Arguments& args) {
     const Value a = args.value(0);
     const Value b = args.value(1);
     if (in.stopped()) return Value();
@@ -59,7 +59,7 @@ Value builtin_contains(Interpreter& in, const Arguments& args) {
     return Value::boolean(find_bytes(text.view(), part.view(), 0) != std::string_view::npos);
 }
 
-Value builtin_concat(Interpreter& in, const Arguments& args) {
+Value builtin_concat(Runtime& in, const Arguments& args) {
     if (args.empty()) return Value::string(std::string());
     // The first value's text is the start of the result; a text that
     // nothing else holds is extended where it is.
@@ -77,7 +77,19 @@ Value builtin_concat(Interpreter& in, const Arguments& args) {
     return result;
 }
 
-Value builtin_split(Interpreter& in, const Arguments& args) {
+const InPlaceUpdate kConcatInPlace{Value::String, SIZE_MAX,
+                                   [](Value& text, Value* values, std::size_t count) {
+                                       std::string& out = text.text_mut();
+                                       for (std::size_t i = 0; i < count; ++i) {
+                                           if (values[i].is(Value::String)) {
+                                               out += values[i].text();
+                                           } else {
+                                               append_display(out, values[i]);
+                                           }
+                                       }
+                                   }};
+
+Value builtin_split(Runtime& in, const Arguments& args) {
     const Value a = args.value(0);
     const Value b = args.value(1);
     if (in.stopped()) return Value();
@@ -116,7 +128,7 @@ Value builtin_split(Interpreter& in, const Arguments& args) {
     return Value::array(std::move(pieces));
 }
 
-Value builtin_slice(Interpreter& in, const Arguments& args) {
+Value builtin_slice(Runtime& in, const Arguments& args) {
     const Value a = args.value(0);
     const Value b = args.value(1);
     const Value c = args.value(2);

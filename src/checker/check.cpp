@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "interpreter/builtin_interface.h"
+#include "interpreter/warnings.h"
 #include "lexer/lexer.h"
 #include "parser/parser.h"
 
@@ -168,18 +169,12 @@ class TreeCheck {
             builtin = nullptr;
         if (builtin != nullptr) {
             if (e.args.size() < builtin->minimum) {
-                out_.push_back(Diagnostic{
-                    e.offset, "`" + e.name.text() + "` needs " + count(builtin->minimum) +
-                                  ", given " + std::to_string(e.args.size()) +
-                                  ": the call yields null and evaluates none of them"});
+                out_.push_back(Diagnostic{e.offset, arity_message(*builtin, e.args.size()) +
+                                                        " and evaluates none of them"});
             }
             return;
         }
         if (!bound_.contains(e.name.id())) unbound(e.name, e.offset, true);
-    }
-
-    static std::string count(std::size_t n) {
-        return std::to_string(n) + (n == 1 ? " argument" : " arguments");
     }
 
     // `x == null`: null compares with nothing, so the test is never true
@@ -188,9 +183,9 @@ class TreeCheck {
         for (const Expr* side : {&*e.left, &*e.right}) {
             const auto* id = std::get_if<Expr::Identifier>(&side->node);
             if (id == nullptr || id->name != "null" || bound_.contains(id->name.id())) continue;
-            out_.push_back(Diagnostic{e.op.offset,
-                                      std::string("a comparison with null is null, never true: ") +
-                                          "test `typeof(x) == \"null\"` instead"});
+            out_.push_back(Diagnostic{e.op.offset, std::string("a comparison with null is null, "
+                                                               "never true: ") +
+                                                       kNullTest + " instead"});
             return;
         }
     }

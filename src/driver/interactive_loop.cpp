@@ -15,6 +15,7 @@
 #include "interpreter/builtin_interface.h"
 #include "interpreter/console.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/run_guard.h"
 #include "interpreter/stack_guard.h"
 #include "interpreter/warnings.h"
 #include "lexer/lexer.h"

@@ -15,6 +15,7 @@
 #include "graphics/frame_pacing.h"
 #include "interpreter/console.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/run_guard.h"
 #include "interpreter/warnings.h"
 #include "lexer/lexer.h"
 #include "lexer/source_map.h"

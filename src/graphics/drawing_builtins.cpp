@@ -7,7 +7,7 @@
 #include "graphics/graphics_builtins.h"
 #include "graphics/graphics_state.h"
 #include "graphics/raster.h"
-#include "interpreter/interpreter.h"
+#include "interpreter/runtime.h"
 #include "interpreter/stack_guard.h"
 
 namespace quillo {
@@ -17,7 +17,7 @@ namespace {
 // Evaluates the first N arguments, left to right, and only then reads them
 // as integers. False when any is not a number.
 template <std::size_t N>
-bool integer_arguments(Interpreter& in, const Arguments& args, std::array<std::int64_t, N>& out) {
+bool integer_arguments(Runtime& in, const Arguments& args, std::array<std::int64_t, N>& out) {
     bool all = true;
     for (std::size_t i = 0; i < N; ++i) {
         const Value v = args.value(i);
@@ -58,7 +58,7 @@ bool set_color(Canvas& canvas, Value::ColorData c) {
 // draw and fill: both arguments are evaluated, also without a window; a
 // value that is not a shape, or a colour that is not a colour, paints
 // nothing.
-template <bool Solid> Value paint(Interpreter& in, const Arguments& args) {
+template <bool Solid> Value paint(Runtime& in, const Arguments& args) {
     const Value shape = args.value(0);
     const Value colour = args.value(1);
     Canvas* canvas = graphics_state(in).canvas();
@@ -85,42 +85,42 @@ template <bool Solid> Value paint(Interpreter& in, const Arguments& args) {
 
 } // namespace
 
-Value builtin_color(Interpreter& in, const Arguments& args) {
+Value builtin_color(Runtime& in, const Arguments& args) {
     std::array<std::int64_t, 3> n{};
     if (!integer_arguments(in, args, n)) return Value();
     return Value::color({low8(n[0]), low8(n[1]), low8(n[2])});
 }
 
-Value builtin_rect(Interpreter& in, const Arguments& args) {
+Value builtin_rect(Runtime& in, const Arguments& args) {
     std::array<std::int64_t, 4> n{};
     if (!integer_arguments(in, args, n)) return Value();
     return Value::rect({low32(n[0]), low32(n[1]), low32u(n[2]), low32u(n[3])});
 }
 
-Value builtin_circle(Interpreter& in, const Arguments& args) {
+Value builtin_circle(Runtime& in, const Arguments& args) {
     std::array<std::int64_t, 3> n{};
     if (!integer_arguments(in, args, n)) return Value();
     return Value::circle({low32(n[0]), low32(n[1]), low32u(n[2])});
 }
 
-Value builtin_triangle(Interpreter& in, const Arguments& args) {
+Value builtin_triangle(Runtime& in, const Arguments& args) {
     std::array<std::int64_t, 6> n{};
     if (!integer_arguments(in, args, n)) return Value();
     return Value::triangle(
         {low32(n[0]), low32(n[1]), low32(n[2]), low32(n[3]), low32(n[4]), low32(n[5])});
 }
 
-Value builtin_draw(Interpreter& in, const Arguments& args) {
+Value builtin_draw(Runtime& in, const Arguments& args) {
     return paint<false>(in, args);
 }
 
-Value builtin_fill(Interpreter& in, const Arguments& args) {
+Value builtin_fill(Runtime& in, const Arguments& args) {
     return paint<true>(in, args);
 }
 
 // A line from (x1, y1) to (x2, y2), both ends included, by the same walk
 // as the sides of a triangle. Every argument is evaluated first.
-Value builtin_draw_line(Interpreter& in, const Arguments& args) {
+Value builtin_draw_line(Runtime& in, const Arguments& args) {
     std::array<std::int64_t, 4> n{};
     const bool numbers = integer_arguments(in, args, n);
     const Value colour = args.value(4);
@@ -134,7 +134,7 @@ Value builtin_draw_line(Interpreter& in, const Arguments& args) {
     return Value();
 }
 
-Value builtin_clear(Interpreter& in, const Arguments&) {
+Value builtin_clear(Runtime& in, const Arguments&) {
     Canvas* canvas = graphics_state(in).canvas();
     if (canvas == nullptr) return Value();
     if (!set_color(*canvas, {0, 0, 0})) return Value();

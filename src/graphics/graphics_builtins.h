@@ -8,23 +8,23 @@
 
 namespace quillo {
 
-class Interpreter;
+class Runtime;
 
 // One row per built-in, as in builtins/builtins.h: name, function, least
 // number of argument expressions.
 #define QUILLO_GRAPHICS_BUILTINS(X)                                                                \
-    X("window", builtin_window, 2)                                                                 \
+    X("window", builtin_window, 2, kGivesNull)                                                     \
     X("is_open", builtin_is_open, 0)                                                               \
     X("window_width", builtin_window_width, 0)                                                     \
     X("window_height", builtin_window_height, 0)                                                   \
-    X("present", builtin_present, 0)                                                               \
-    X("clear", builtin_clear, 0)                                                                   \
+    X("present", builtin_present, 0, kGivesNull)                                                   \
+    X("clear", builtin_clear, 0, kGivesNull)                                                       \
     X("color", builtin_color, 3)                                                                   \
     X("rect", builtin_rect, 4)                                                                     \
     X("circle", builtin_circle, 3)                                                                 \
     X("triangle", builtin_triangle, 6)                                                             \
-    X("draw", builtin_draw, 2)                                                                     \
-    X("fill", builtin_fill, 2)
+    X("draw", builtin_draw, 2, kGivesNull)                                                         \
+    X("fill", builtin_fill, 2, kGivesNull)
 
 // The extended library's rows (see builtin_interface.h): a variable of the
 // same name wins over each of these.
@@ -35,8 +35,8 @@ class Interpreter;
     X("mouse_y", builtin_mouse_y, 0)                                                               \
     X("mouse_down", builtin_mouse_down, 0)                                                         \
     X("mouse_pressed", builtin_mouse_pressed, 0)                                                   \
-    X("draw_line", builtin_draw_line, 5)                                                           \
-    X("draw_text", builtin_draw_text, 4)                                                           \
+    X("draw_line", builtin_draw_line, 5, kGivesNull)                                               \
+    X("draw_text", builtin_draw_text, 4, kGivesNull)                                               \
     X("text_width", builtin_text_width, 1)
 
 // Defined in window_builtins.cpp and drawing_builtins.cpp, and for the

@@ -73,7 +73,7 @@ namespace {
 constexpr char kExtensionKey = 0;
 } // namespace
 
-GraphicsState& graphics_state(Interpreter& in) {
+GraphicsState& graphics_state(Runtime& in) {
     return static_cast<GraphicsState&>(
         in.extension(&kExtensionKey, [] { return std::unique_ptr<Extension>(new GraphicsState); }));
 }

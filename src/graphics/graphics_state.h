@@ -12,7 +12,7 @@
 #include "graphics/frame_pacing.h"
 #include "graphics/graphics_context.h"
 #include "graphics/input_state.h"
-#include "interpreter/interpreter.h"
+#include "interpreter/runtime.h"
 
 namespace quillo {
 
@@ -72,6 +72,6 @@ class GraphicsState final : public Extension {
 
 // The graphics state of an interpreter, made when a built-in first asks
 // for it and released with the interpreter.
-GraphicsState& graphics_state(Interpreter& in);
+GraphicsState& graphics_state(Runtime& in);
 
 } // namespace quillo

@@ -4,7 +4,7 @@
 
 #include "graphics/graphics_builtins.h"
 #include "graphics/graphics_state.h"
-#include "interpreter/interpreter.h"
+#include "interpreter/runtime.h"
 
 namespace quillo {
 
@@ -13,7 +13,7 @@ namespace {
 // The index that a name argument gives by `index_of`, or -1 (with the
 // reason kept for --warn) when it is no text or no name that `index_of`
 // knows.
-int named(Interpreter& in, const Value& name, int (*index_of)(std::string_view), const char* what,
+int named(Runtime& in, const Value& name, int (*index_of)(std::string_view), const char* what,
           const char* names) {
     if (!name.is(Value::String)) {
         explain_null(in, [&] {
@@ -38,7 +38,7 @@ constexpr const char* kButtonNames = "\"left\", \"middle\" or \"right\"";
 
 // key_down and key_pressed: null for a name no key has; false without a
 // window.
-template <bool Pressed> Value key_state(Interpreter& in, const Arguments& args) {
+template <bool Pressed> Value key_state(Runtime& in, const Arguments& args) {
     const Value name = args.value(0);
     if (in.stopped()) return Value();
     const int key = named(in, name, key_index, "key", kKeyNames);
@@ -49,7 +49,7 @@ template <bool Pressed> Value key_state(Interpreter& in, const Arguments& args) 
 }
 
 // mouse_down and mouse_pressed: the left button unless another is named.
-template <bool Pressed> Value button_state(Interpreter& in, const Arguments& args) {
+template <bool Pressed> Value button_state(Runtime& in, const Arguments& args) {
     int button = 0;
     if (!args.empty()) {
         const Value name = args.value(0);
@@ -62,7 +62,7 @@ template <bool Pressed> Value button_state(Interpreter& in, const Arguments& arg
     return Value::boolean(Pressed ? input->button_pressed(button) : input->button_down(button));
 }
 
-Value mouse_position(Interpreter& in, bool x) {
+Value mouse_position(Runtime& in, bool x) {
     const InputState* input = graphics_state(in).input();
     if (input == nullptr) {
         explain_null(in, "yields null: no window is open");
@@ -73,27 +73,27 @@ Value mouse_position(Interpreter& in, bool x) {
 
 } // namespace
 
-Value builtin_key_down(Interpreter& in, const Arguments& args) {
+Value builtin_key_down(Runtime& in, const Arguments& args) {
     return key_state<false>(in, args);
 }
 
-Value builtin_key_pressed(Interpreter& in, const Arguments& args) {
+Value builtin_key_pressed(Runtime& in, const Arguments& args) {
     return key_state<true>(in, args);
 }
 
-Value builtin_mouse_x(Interpreter& in, const Arguments&) {
+Value builtin_mouse_x(Runtime& in, const Arguments&) {
     return mouse_position(in, true);
 }
 
-Value builtin_mouse_y(Interpreter& in, const Arguments&) {
+Value builtin_mouse_y(Runtime& in, const Arguments&) {
     return mouse_position(in, false);
 }
 
-Value builtin_mouse_down(Interpreter& in, const Arguments& args) {
+Value builtin_mouse_down(Runtime& in, const Arguments& args) {
     return button_state<false>(in, args);
 }
 
-Value builtin_mouse_pressed(Interpreter& in, const Arguments& args) {
+Value builtin_mouse_pressed(Runtime& in, const Arguments& args) {
     return button_state<true>(in, args);
 }
 

@@ -8,7 +8,7 @@
 #include "graphics/graphics_builtins.h"
 #include "graphics/graphics_state.h"
 #include "interpreter/display.h"
-#include "interpreter/interpreter.h"
+#include "interpreter/runtime.h"
 
 namespace quillo {
 
@@ -28,7 +28,7 @@ bool text_size(const Value& v, int& size) {
 // draw_text(value, x, y, colour) and draw_text(value, x, y, colour, size):
 // the value's display text, top-left at (x, y). Every argument is evaluated
 // first, also without a window.
-Value builtin_draw_text(Interpreter& in, const Arguments& args) {
+Value builtin_draw_text(Runtime& in, const Arguments& args) {
     const Value value = args.value(0);
     const Value vx = args.value(1);
     const Value vy = args.value(2);
@@ -57,7 +57,7 @@ Value builtin_draw_text(Interpreter& in, const Arguments& args) {
 
 // text_width(value) and text_width(value, size): how wide draw_text draws
 // the value's display text, in pixels (its widest line).
-Value builtin_text_width(Interpreter& in, const Arguments& args) {
+Value builtin_text_width(Runtime& in, const Arguments& args) {
     const Value value = args.value(0);
     int size = static_cast<int>(kDefaultTextSize);
     if (args.size() > 1 && !text_size(args.value(1), size)) return Value();

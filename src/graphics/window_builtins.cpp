@@ -4,11 +4,11 @@
 
 #include "graphics/graphics_builtins.h"
 #include "graphics/graphics_state.h"
-#include "interpreter/interpreter.h"
+#include "interpreter/runtime.h"
 
 namespace quillo {
 
-Value builtin_window(Interpreter& in, const Arguments& args) {
+Value builtin_window(Runtime& in, const Arguments& args) {
     // Both sizes are evaluated, then read as integers.
     const Value w = args.value(0);
     const Value h = args.value(1);
@@ -21,7 +21,7 @@ Value builtin_window(Interpreter& in, const Arguments& args) {
     return Value();
 }
 
-Value builtin_is_open(Interpreter& in, const Arguments&) {
+Value builtin_is_open(Runtime& in, const Arguments&) {
     return Value::boolean(graphics_state(in).is_open());
 }
 
@@ -29,24 +29,27 @@ namespace {
 
 // The window's current width or height as SDL reports it; null without a
 // window.
-Value window_dimension(Interpreter& in, bool width) {
+Value window_dimension(Runtime& in, bool width) {
     std::uint32_t w = 0;
     std::uint32_t h = 0;
-    if (!graphics_state(in).window_size(w, h)) return Value();
+    if (!graphics_state(in).window_size(w, h)) {
+        explain_null(in, "yields null: no window is open");
+        return Value();
+    }
     return Value::number(width ? w : h);
 }
 
 } // namespace
 
-Value builtin_window_width(Interpreter& in, const Arguments&) {
+Value builtin_window_width(Runtime& in, const Arguments&) {
     return window_dimension(in, true);
 }
 
-Value builtin_window_height(Interpreter& in, const Arguments&) {
+Value builtin_window_height(Runtime& in, const Arguments&) {
     return window_dimension(in, false);
 }
 
-Value builtin_present(Interpreter& in, const Arguments&) {
+Value builtin_present(Runtime& in, const Arguments&) {
     graphics_state(in).present();
     return Value();
 }

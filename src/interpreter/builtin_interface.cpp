@@ -1,9 +1,7 @@
 #include "interpreter/builtin_interface.h"
 
-#include <utility>
+#include <string>
 #include <vector>
-
-#include "interpreter/interpreter.h"
 
 namespace quillo {
 
@@ -33,16 +31,16 @@ const BuiltinEntry* builtin_named(std::string_view name) {
     return nullptr;
 }
 
-bool explaining(const Interpreter& in) {
-    return in.warnings() != nullptr;
-}
-
-void explain_null(Interpreter& in, const char* reason) {
-    if (explaining(in)) in.set_null_reason(reason);
-}
-
-void keep_null_reason(Interpreter& in, std::string reason) {
-    in.set_null_reason(std::move(reason));
+std::string arity_message(const BuiltinEntry& entry, std::size_t given) {
+    std::string out(1, '`');
+    out.append(entry.name);
+    out += "` needs ";
+    out += std::to_string(entry.minimum);
+    out += entry.minimum == 1 ? " argument" : " arguments";
+    out += ", given ";
+    out += std::to_string(given);
+    out += ": the call yields null";
+    return out;
 }
 
 std::span<const BuiltinEntry* const> detail::builtin_table() {

@@ -2,7 +2,8 @@
 // the interpreter: how a built-in receives its arguments, and the table of
 // built-ins that calls are resolved against.
 //
-// The interpreter knows no built-in by itself. Each library (the core
+// The interpreter names no built-in: what it needs to know of one is in
+// the built-in's row (BuiltinEntry). Each library (the core
 // built-ins in src/builtins, the window and drawing built-ins in
 // src/graphics) adds its families of entries when the program starts (see
 // BuiltinFamily). A built-in is of one of two kinds:
@@ -26,6 +27,7 @@
 #include <string>
 #include <string_view>
 
+#include "interpreter/runtime.h"
 #include "interpreter/value.h"
 
 namespace quillo {
@@ -70,14 +72,38 @@ class Arguments {
     std::size_t count_;
 };
 
-// A built-in function: it receives the interpreter (for its state and to
-// see whether the run was stopped while an argument was evaluated) and the
+// A built-in function: it receives the run (for its state and to see
+// whether the run was stopped while an argument was evaluated) and the
 // call's arguments, and gives the call's value.
-using BuiltinFunction = Value (*)(Interpreter&, const Arguments&);
+using BuiltinFunction = Value (*)(Runtime&, const Arguments&);
+
+// A built-in that makes a longer value from its first argument (push,
+// concat) can say how to make it where a variable keeps that value, for a
+// statement that replaces the variable by the result (`xs = push(xs, v)`):
+// building a value piece by piece then costs time in proportion to its
+// length, not to its square. The statement applies it only when the
+// variable holds a value of kind `target` in its own binding and the other
+// arguments can neither read the variable nor run any code; it evaluates
+// the first `arguments` of those (all of them, when fewer), left to right,
+// and hands them to `apply` with the variable's value (shared with no
+// other, copied first if need be). Otherwise the call runs as written.
+struct InPlaceUpdate {
+    Value::Kind target;
+    std::size_t arguments; // SIZE_MAX: all of them
+    void (*apply)(Value& target, Value* values, std::size_t count);
+};
+
+// What the interpreter needs to know of a built-in beyond its function.
+struct BuiltinTraits {
+    // Null by definition (print, draw): a null from it hides nothing.
+    bool gives_null = false;
+    const InPlaceUpdate* update = nullptr;
+};
+inline constexpr BuiltinTraits kGivesNull{true, nullptr};
 
 // One built-in: the name a script calls it by, the function that runs it,
-// and the least number of argument expressions it needs (a call with fewer
-// evaluates nothing and gives null).
+// the least number of argument expressions it needs (a call with fewer
+// evaluates nothing and gives null), and its traits.
 struct BuiltinEntry {
     std::string_view name;
     BuiltinFunction function;
@@ -85,7 +111,12 @@ struct BuiltinEntry {
     // Of the extended library: a variable of the same name wins (see
     // above).
     bool extended = false;
+    BuiltinTraits traits = {};
 };
+
+// "`name` needs 2 arguments, given 1: the call yields null", for a call
+// with fewer arguments than the built-in needs.
+std::string arity_message(const BuiltinEntry& entry, std::size_t given);
 
 // Adds a library's family of built-ins to the table, at start-up, by being
 // defined at namespace scope next to the family's entries:
@@ -100,14 +131,16 @@ class BuiltinFamily {
 };
 
 // A library's table of built-ins is a list macro of rows
-// X("name", function, minimum). These make, from such a list,
+// X("name", function, minimum[, traits]). These make, from such a list,
 // the declarations of the functions (in the library's header) and the
 // entries with the family that adds them (in one of its source files).
-#define QUILLO_BUILTIN_DECLARATION(name, function, minimum)                                        \
-    Value function(Interpreter& in, const Arguments& args);
+#define QUILLO_BUILTIN_DECLARATION(name, function, ...)                                            \
+    Value function(Runtime& in, const Arguments& args);
 #define QUILLO_DECLARE_BUILTINS(ROWS) ROWS(QUILLO_BUILTIN_DECLARATION)
-#define QUILLO_BUILTIN_ENTRY(name, function, minimum) {name, function, minimum, false},
-#define QUILLO_EXTENDED_ENTRY(name, function, minimum) {name, function, minimum, true},
+#define QUILLO_BUILTIN_ENTRY(name, function, minimum, ...)                                         \
+    {name, function, minimum, false, BuiltinTraits{__VA_ARGS__}},
+#define QUILLO_EXTENDED_ENTRY(name, function, minimum, ...)                                        \
+    {name, function, minimum, true, BuiltinTraits{__VA_ARGS__}},
 #define QUILLO_DEFINE_BUILTIN_FAMILY(ROWS)                                                         \
     namespace {                                                                                    \
     constexpr BuiltinEntry kEntries[] = {ROWS(QUILLO_BUILTIN_ENTRY)};                              \
@@ -129,7 +162,7 @@ template <typename F> void for_each_builtin(F&& f);
 
 // Runs a built-in with the arguments of a call: a call with fewer arguments
 // than it needs evaluates nothing and gives null.
-inline Value call_builtin(Interpreter& in, const BuiltinEntry& entry, const Arguments& args) {
+inline Value call_builtin(Runtime& in, const BuiltinEntry& entry, const Arguments& args) {
     if (args.size() < entry.minimum) return Value();
     return entry.function(in, args);
 }
@@ -141,13 +174,16 @@ inline Value call_builtin(Interpreter& in, const BuiltinEntry& entry, const Argu
 // warnings nothing is kept, and a reason given as a function that makes
 // its text is never made, so a script that fails the same way in a loop
 // builds no message.
-bool explaining(const Interpreter& in);
-void explain_null(Interpreter& in, const char* reason);
-void keep_null_reason(Interpreter& in, std::string reason);
+inline bool explaining(const Runtime& in) {
+    return in.warnings() != nullptr;
+}
+inline void explain_null(Runtime& in, const char* reason) {
+    if (explaining(in)) in.set_null_reason(reason);
+}
 template <typename F>
 requires std::invocable<F&>
-void explain_null(Interpreter& in, F&& make) {
-    if (explaining(in)) keep_null_reason(in, make());
+void explain_null(Runtime& in, F&& make) {
+    if (explaining(in)) in.set_null_reason(make());
 }
 
 namespace detail {

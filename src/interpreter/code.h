@@ -82,31 +82,44 @@ struct CompiledFunction {
     const std::vector<Symbol>& params() const { return source->params; }
 };
 
-// While code is compiled for a run with warnings (see warnings.h), the
-// Warnings it reports to; null otherwise. Compilation then makes watched
-// nodes (watch_nodes.cpp) wherever a hidden null can arise, and no node
-// that reads a name or applies an operator in place, so that every such
-// null passes a watched node.
-Warnings* compiling_watched();
-
-// Makes the compilations in its lifetime watched ones (for non-null
-// warnings).
-class WatchedCompile {
+// What code is compiled for: ordinary code, or, with warnings on (see
+// warnings.h), watched code (watch_nodes.cpp). Watched code computes every
+// value with the same evaluation as ordinary code and adds a diagnosis
+// where a hidden null can arise; it reads names and applies operators
+// only in nodes that can report them, so that every such null passes one.
+// One compiler serves one program or interactive input; watched nodes keep
+// pointers to the warnings and their sites, which must outlive the code.
+class Compiler {
   public:
-    explicit WatchedCompile(Warnings* warnings);
-    ~WatchedCompile();
-    WatchedCompile(const WatchedCompile&) = delete;
-    WatchedCompile& operator=(const WatchedCompile&) = delete;
+    explicit Compiler(Warnings* warnings = nullptr) : warnings_(warnings) {}
+    // The warnings watched code reports to; null for ordinary code.
+    Warnings* warnings() const { return warnings_; }
 
   private:
-    Warnings* saved_;
+    Warnings* warnings_;
+};
+
+// The hooks of ordinary code where a hidden null arises (see
+// evaluation.h): none.
+struct Unwatched {
+    static constexpr int begin() { return 0; }
+    template <typename... T> static void negation_null(const T&...) {}
+    template <typename... T> static void operator_null(const T&...) {}
+    template <typename... T> static void bounds_null(const T&...) {}
+    template <typename... T> static void not_array(const T&...) {}
+    template <typename... T> static void index_null(const T&...) {}
+    template <typename... T> static void builtin_done(const T&...) {}
+    template <typename... T> static void not_function(const T&...) {}
+    template <typename... T> static void argument(const T&...) {}
+    template <typename... T> static void arity(const T&...) {}
 };
 
 // The watched forms of the expressions that can yield a hidden null (null
-// for the others).
-ExprPtr compile_watched_expr(const Expr& expr, Warnings& warnings);
-// A `for` statement's watched form.
-StmtPtr compile_watched_for(const Stmt::For& loop, Warnings& warnings);
+// for the others), for a compiler with warnings.
+ExprPtr compile_watched_expr(Compiler& c, const Expr& expr);
+// A `for` statement's watched form, from its compiled head and body.
+struct ForHead;
+StmtPtr compile_watched_for(Compiler& c, const Stmt::For& loop, ForHead head, CodeBlock body);
 
 // The turns of a `for`: the variable takes each element of the array (or
 // each number of the range from `from`, `length` of them) and the body
@@ -118,10 +131,11 @@ void loop_over_range(Interpreter& in, std::uint32_t variable, std::int64_t from,
                      std::uint64_t length, const CodeBlock& body);
 
 // Translates syntax into code.
-ExprPtr compile_expr(const Expr& expr);
-std::vector<ExprPtr> compile_list(const ExprList& exprs);
-StmtPtr compile_stmt(const Stmt& stmt);
-CodeBlock compile_block(const Block& block);
-std::shared_ptr<const CompiledFunction> compile_function(std::shared_ptr<const FunctionCode> code);
+ExprPtr compile_expr(Compiler& c, const Expr& expr);
+std::vector<ExprPtr> compile_list(Compiler& c, const ExprList& exprs);
+StmtPtr compile_stmt(Compiler& c, const Stmt& stmt);
+CodeBlock compile_block(Compiler& c, const Block& block);
+std::shared_ptr<const CompiledFunction> compile_function(Compiler& c,
+                                                         std::shared_ptr<const FunctionCode> code);
 
 } // namespace quillo

@@ -11,7 +11,11 @@ Interpreter::Interpreter() {
     init_stack_guard();
 }
 
-Interpreter::~Interpreter() = default;
+Interpreter::~Interpreter() {
+    // An extension may hold resources (a window) that should go before
+    // anything else.
+    extensions_.clear();
+}
 
 void Interpreter::clear_signals() {
     signals_ = 0;
@@ -26,7 +30,7 @@ void report_abort(const char* message) {
     write_diagnostic(line);
 }
 
-Extension& Interpreter::extension(const void* key, std::unique_ptr<Extension> (*make)()) {
+Extension& Runtime::extension(const void* key, std::unique_ptr<Extension> (*make)()) {
     for (auto& [k, state] : extensions_) {
         if (k == key) return *state;
     }
@@ -34,7 +38,7 @@ Extension& Interpreter::extension(const void* key, std::unique_ptr<Extension> (*
     return *extensions_.back().second;
 }
 
-Value Interpreter::type_name_value(Value::Kind kind) {
+Value Runtime::type_name_value(Value::Kind kind) {
     Value& cached = type_names_[kind];
     if (cached.is_null()) cached = Value::string(type_name(kind));
     return cached;
@@ -42,8 +46,8 @@ Value Interpreter::type_name_value(Value::Kind kind) {
 
 void Interpreter::run(const Program& program) {
     const CodeBlock code = [&] {
-        const WatchedCompile watched(warnings_);
-        return compile_block(program.statements);
+        Compiler c(warnings());
+        return compile_block(c, program.statements);
     }();
     reserve_names();
     // The hoisting pass: every top-level `let` and `def`, in order, and
@@ -71,8 +75,8 @@ void Interpreter::run(const Program& program) {
 
 void Interpreter::execute(const Stmt& stmt) {
     const StmtPtr code = [&] {
-        const WatchedCompile watched(warnings_);
-        return compile_stmt(stmt);
+        Compiler c(warnings());
+        return compile_stmt(c, stmt);
     }();
     reserve_names();
     code->exec(*this);
@@ -80,8 +84,8 @@ void Interpreter::execute(const Stmt& stmt) {
 
 Value Interpreter::evaluate(const Expr& expr) {
     const ExprPtr code = [&] {
-        const WatchedCompile watched(warnings_);
-        return compile_expr(expr);
+        Compiler c(warnings());
+        return compile_expr(c, expr);
     }();
     reserve_names();
     return code->eval(*this);
@@ -96,7 +100,7 @@ Value Interpreter::call_function(const Value& function, Value* args, std::size_t
     return call_compiled(function, args, count);
 }
 
-bool Interpreter::budget_spent() {
+bool Runtime::budget_spent() {
     stop_run(kStepBudgetMessage);
     signals_ |= kStop;
     return true;

@@ -12,6 +12,7 @@
 
 #include "interpreter/code.h"
 #include "interpreter/environment.h"
+#include "interpreter/runtime.h"
 #include "interpreter/stack_guard.h"
 #include "interpreter/value.h"
 #include "parser/ast.h"
@@ -23,16 +24,7 @@ namespace quillo {
 // the stack runs out first.)
 inline constexpr std::size_t kMaxCallDepth = 1'000'000;
 
-// State that a library of built-ins keeps for one run or interactive
-// session (the window and its events, for the graphics built-ins). The
-// interpreter owns it and releases it with itself, knowing nothing of it
-// but how to release it.
-class Extension {
-  public:
-    virtual ~Extension() = default;
-};
-
-class Interpreter {
+class Interpreter : public Runtime {
   public:
     Interpreter();
     ~Interpreter();
@@ -71,32 +63,9 @@ class Interpreter {
     // Calls a user function with no arguments.
     Value call_function(const Value& function) { return call_function(function, nullptr, 0); }
 
-    // The text value of a type name, made once and then shared.
-    Value type_name_value(Value::Kind kind);
-
     Environment& environment() { return env_; }
 
-    // With warnings (see warnings.h), the code run from now on is compiled
-    // into watched code that reports to them; null turns them off. The
-    // Warnings must outlive the code compiled for them.
-    void watch(Warnings* warnings) { warnings_ = warnings; }
-    Warnings* warnings() const { return warnings_; }
-    // Why the last built-in gave null, when it said (see explain_null in
-    // builtin_interface.h); taking it clears it.
-    void set_null_reason(std::string reason) { null_reason_ = std::move(reason); }
-    std::string take_null_reason() { return std::exchange(null_reason_, std::string()); }
-
-    // The state a library of built-ins keeps under `key` (the address of a
-    // tag of its own), made by `make` when it is first asked for.
-    Extension& extension(const void* key, std::unique_ptr<Extension> (*make)());
-
-    // ---- Signals.
-    static constexpr std::uint8_t kReturn = 1;
-    static constexpr std::uint8_t kBreak = 2;
-    static constexpr std::uint8_t kContinue = 4;
-    // The run is being stopped (see stack_guard.h): everything returns.
-    static constexpr std::uint8_t kStop = 8;
-
+    // ---- Signals (see Runtime).
     bool return_pending() const { return (signals_ & kReturn) != 0; }
     bool break_pending() const { return (signals_ & kBreak) != 0; }
     bool continue_pending() const { return (signals_ & kContinue) != 0; }
@@ -137,72 +106,18 @@ class Interpreter {
     // consumed.
     void loop_left() { signals_ &= static_cast<std::uint8_t>(~kBreak); }
 
-    // Stopping a run (see stack_guard.h). The one check is check_stop(), at
-    // call entry, loop back-edges, statements and nodes that evaluate other
-    // nodes: it looks at the stack guard and at a stop recorded from outside
-    // (a signal, the step budget), and when the run must end it marks the
-    // run as stopped and answers true, and the caller returns at once.
-    // stopped() only reads that mark, for code that has just evaluated
-    // something and must not go on to an effect (an assignment, output).
-    bool stopped() const { return (signals_ & kStop) != 0; }
-    bool check_stop() {
-        if (!must_stop()) return false;
-        signals_ |= kStop;
-        return true;
-    }
     // Clears every pending signal and a recorded stop, after a run was
     // stopped midway.
     void clear_signals();
 
-    // Limits the loop turns and calls the run may take from now on; when
-    // they are spent the run stops ("Error: step budget spent"). Without a
-    // budget a run takes as many as it needs. A harness that runs many
-    // programs (the fuzzer) bounds each by steps rather than by a clock, so
-    // that the bound costs no timer and ends the same program the same way
-    // every time.
-    void set_step_budget(std::uint64_t steps) {
-        steps_left_ = steps == 0 ? 1 : steps;
-        budgeted_ = true;
-    }
-    // Whether a harness set a budget: what would wait for the clock (sleep)
-    // then counts a step instead, so that a run's course never depends on
-    // time.
-    bool has_step_budget() const { return budgeted_; }
-    // Counts one loop turn or call; true (and the run stopped) when that
-    // spends the budget.
-    bool spend_step() { return --steps_left_ == 0 && budget_spent(); }
-    // Counts bulk work as that many steps at once (a range spends one step
-    // per kRangeStepNumbers numbers it makes); true (and the run stopped)
-    // when that spends the budget.
-    bool spend_steps(std::uint64_t steps) {
-        if (steps < steps_left_) {
-            steps_left_ -= steps;
-            return false;
-        }
-        steps_left_ = 0;
-        return budget_spent();
-    }
-    static constexpr std::uint64_t kRangeStepNumbers = 4096;
-
   private:
-    bool budget_spent();
     // Gives the environment a cell for every name interned so far, which
     // includes every name of the code about to run (see
     // Environment::read).
     void reserve_names();
 
     Environment env_;
-    Warnings* warnings_ = nullptr;
-    std::string null_reason_;
     Value return_value_;
-    std::uint8_t signals_ = 0;
-    // Practically endless unless a harness sets a budget.
-    std::uint64_t steps_left_ = UINT64_MAX;
-    bool budgeted_ = false;
-    std::array<Value, Value::Null + 1> type_names_;
-    // Declared last, so released first: an extension may hold resources
-    // (a window) that should go before anything else.
-    std::vector<std::pair<const void*, std::unique_ptr<Extension>>> extensions_;
 };
 
 // The scope of one call, closed however the call ends (also when an
@@ -252,13 +167,6 @@ QUILLO_INLINE Value Interpreter::call_compiled(const Value& function, Value* arg
     return result;
 }
 
-// Runs body (a run or one interactive input) and reports a stop: the
-// message goes to standard error (after standard output is flushed) and the
-// interpreter's signals are cleared. Returns false when the run stopped.
-template <typename F> bool run_guarded(Interpreter& interpreter, F&& body);
-
 void report_abort(const char* message);
 
 } // namespace quillo
-
-#include "interpreter/run_guard.h"

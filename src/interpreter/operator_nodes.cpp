@@ -21,6 +21,7 @@
 #include <variant>
 
 #include "interpreter/dict.h"
+#include "interpreter/evaluation.h"
 #include "interpreter/interpreter.h"
 
 namespace quillo {
@@ -53,12 +54,8 @@ template <TokenKind Op> ExprPtr make_binary(Operand left, Operand right) {
 struct GenericBinaryNode final : ExprNode {
     GenericBinaryNode(ExprPtr l, TokenKind o, ExprPtr r)
         : left(std::move(l)), op(o), right(std::move(r)) {}
-    RawValue eval_raw(Interpreter& in) const override { return evaluate(in).release_raw(); }
-    Value evaluate(Interpreter& in) const {
-        if (in.check_stop()) return Value();
-        Value l = left->eval(in);
-        Value r = right->eval(in);
-        return apply_binary(std::move(l), op, std::move(r));
+    RawValue eval_raw(Interpreter& in) const override {
+        return evaluate_generic_binary(in, *left, op, *right, Unwatched()).release_raw();
     }
     ExprPtr left;
     TokenKind op;
@@ -67,28 +64,27 @@ struct GenericBinaryNode final : ExprNode {
 
 } // namespace
 
-Operand compile_operand(const Expr& expr) {
-    // Watched code reads names through nodes that can report them.
-    if (const auto* e = std::get_if<Expr::Identifier>(&expr.node); e && !compiling_watched())
-        return NameOperand{e->name.id()};
-    if (const auto* e = std::get_if<Expr::Number>(&expr.node))
-        return LiteralOperand{Value::number(e->value)};
-    if (const auto* e = std::get_if<Expr::Float>(&expr.node))
-        return LiteralOperand{Value::floating(e->value)};
-    if (const auto* e = std::get_if<Expr::String>(&expr.node))
-        return LiteralOperand{Value::string(e->text.text())};
-    if (const auto* e = std::get_if<Expr::Boolean>(&expr.node))
-        return LiteralOperand{Value::boolean(e->value)};
-    // A negated number literal (`-1`, `-0.5`) is a literal too: negation
-    // has no effect but its value, which is computed here once as the
-    // negation would compute it.
+std::optional<Value> literal_value(const Expr& expr) {
+    if (const auto* e = std::get_if<Expr::Number>(&expr.node)) return Value::number(e->value);
+    if (const auto* e = std::get_if<Expr::Float>(&expr.node)) return Value::floating(e->value);
+    if (const auto* e = std::get_if<Expr::String>(&expr.node)) return Value::string(e->text.text());
+    if (const auto* e = std::get_if<Expr::Boolean>(&expr.node)) return Value::boolean(e->value);
     if (const auto* e = std::get_if<Expr::Unary>(&expr.node); e && e->op.kind == TokenKind::Minus) {
         if (const auto* n = std::get_if<Expr::Number>(&e->operand->node))
-            return LiteralOperand{negate(Value::number(n->value))};
+            return negate(Value::number(n->value));
         if (const auto* f = std::get_if<Expr::Float>(&e->operand->node))
-            return LiteralOperand{negate(Value::floating(f->value))};
+            return negate(Value::floating(f->value));
     }
-    return NodeOperand{compile_expr(expr)};
+    return std::nullopt;
+}
+
+Operand compile_operand(Compiler& c, const Expr& expr) {
+    // Watched code reads names through nodes that can report them.
+    if (const auto* e = std::get_if<Expr::Identifier>(&expr.node); e && c.warnings() == nullptr)
+        return NameOperand{e->name.id()};
+    if (std::optional<Value> literal = literal_value(expr))
+        return LiteralOperand{std::move(*literal)};
+    return NodeOperand{compile_expr(c, expr)};
 }
 
 RawValue dict_entry(const Value& object, const Value& key) {
@@ -99,19 +95,19 @@ RawValue dict_entry(const Value& object, const Value& key) {
     return Value().release_raw();
 }
 
-ExprPtr compile_binary(const Expr::Binary& e) {
+ExprPtr compile_binary(Compiler& c, const Expr::Binary& e) {
     // The operands are compiled left first, as the whole tree is compiled in
     // source order.
     return dispatch_operator(
         e.op.kind,
         [&]<TokenKind Op>() {
-            Operand left = compile_operand(*e.left);
-            return make_binary<Op>(std::move(left), compile_operand(*e.right));
+            Operand left = compile_operand(c, *e.left);
+            return make_binary<Op>(std::move(left), compile_operand(c, *e.right));
         },
         [&] {
-            ExprPtr left = compile_expr(*e.left);
+            ExprPtr left = compile_expr(c, *e.left);
             return ExprPtr(std::make_unique<GenericBinaryNode>(std::move(left), e.op.kind,
-                                                               compile_expr(*e.right)));
+                                                               compile_expr(c, *e.right)));
         });
 }
 } // namespace quillo

@@ -167,8 +167,14 @@ template <TokenKind Op, typename L, typename R> struct BinaryOperand {
     }
 };
 
+// The value of a literal: a number, float, text or truth literal, or a
+// negated number literal (`-1`, `-0.5`), whose negation has no effect but
+// its value, computed here once as the negation would compute it. Empty
+// for any other expression.
+std::optional<Value> literal_value(const Expr& expr);
+
 // The shape an expression takes as an operand, compiled.
-Operand compile_operand(const Expr& expr);
+Operand compile_operand(Compiler& c, const Expr& expr);
 
 // The entry of a dict under a text; null for anything but a dict and a
 // text, and for a missing key.
@@ -202,12 +208,20 @@ template <typename O, typename I> struct IndexOperand {
     static constexpr bool kNode = O::kNode || I::kNode;
     O object;
     I index;
-    QUILLO_INLINE Value get(Interpreter& in) const {
+    // With a watch (see evaluation.h), whose index_null hook sees the
+    // object and the index when the value is null.
+    template <typename W = Unwatched>
+    QUILLO_INLINE Value get(Interpreter& in, const W& w = W()) const {
         if constexpr (kNode) {
             if (in.check_stop()) return Value();
         }
-        return take_both(in, object, index,
-                         [](auto&& o, auto&& i) QUILLO_LAMBDA_INLINE { return index_value(o, i); });
+        return take_both(in, object, index, [&](auto&& o, auto&& i) QUILLO_LAMBDA_INLINE {
+            Value v = index_value(o, i);
+            if constexpr (!std::is_same_v<W, Unwatched>) {
+                if (v.is_null()) w.index_null(o, i);
+            }
+            return v;
+        });
     }
     QUILLO_INLINE bool test(Interpreter& in) const { return is_truthy(get(in)); }
     // An element of an array in range (index_value's first case).
@@ -250,17 +264,17 @@ template <typename O> struct KeyOperand {
 // of the three operand shapes. The operands are compiled left first.
 enum class ShapeUse { kArithmetic, kConditions };
 
-template <ShapeUse Use, typename F> auto with_shape(const Expr& expr, F&& f) {
+template <ShapeUse Use, typename F> auto with_shape(Compiler& c, const Expr& expr, F&& f) {
     // The result of f, named: clang does not emit the virtual functions of
     // the nodes f makes when the lambdas below deduce their results.
     using Result = decltype(f(std::declval<NameOperand>()));
     // Watched code applies operators and indexing in nodes that can report
     // them.
-    const bool watched = compiling_watched() != nullptr;
+    const bool watched = c.warnings() != nullptr;
     if (const auto* b = std::get_if<Expr::Binary>(&expr.node); b && !watched) {
         auto with_op = [&]<TokenKind Op>() -> Result {
-            Operand left = compile_operand(*b->left);
-            Operand right = compile_operand(*b->right);
+            Operand left = compile_operand(c, *b->left);
+            Operand right = compile_operand(c, *b->right);
             return std::visit(
                 [&](auto&& l, auto&& r) -> Result {
                     using L = std::decay_t<decltype(l)>;
@@ -287,7 +301,7 @@ template <ShapeUse Use, typename F> auto with_shape(const Expr& expr, F&& f) {
     }
     if constexpr (Use == ShapeUse::kArithmetic) {
         if (const auto* e = std::get_if<Expr::Index>(&expr.node); e && !watched) {
-            Operand object = compile_operand(*e->object);
+            Operand object = compile_operand(c, *e->object);
             if (const auto* key = std::get_if<Expr::String>(&e->index->node)) {
                 return std::visit(
                     [&](auto&& o) -> Result {
@@ -302,14 +316,15 @@ template <ShapeUse Use, typename F> auto with_shape(const Expr& expr, F&& f) {
                     using I = std::decay_t<decltype(i)>;
                     return f(IndexOperand<O, I>{std::move(o), std::move(i)});
                 },
-                std::move(object), compile_operand(*e->index));
+                std::move(object), compile_operand(c, *e->index));
         }
     }
-    return std::visit([&](auto&& v) -> Result { return f(std::move(v)); }, compile_operand(expr));
+    return std::visit([&](auto&& v) -> Result { return f(std::move(v)); },
+                      compile_operand(c, expr));
 }
 
 // Compiles `left op right` into the node for its operator and the shapes
 // of its operands (see operator_nodes.cpp).
-ExprPtr compile_binary(const Expr::Binary& binary);
+ExprPtr compile_binary(Compiler& c, const Expr::Binary& binary);
 
 } // namespace quillo

@@ -26,13 +26,6 @@ void report_range_too_large(std::uint64_t length) {
                      " elements do not fit in memory\n");
 }
 
-bool range_span(Interpreter& in, const ExprNode& start, const ExprNode& end, std::int64_t& from,
-                std::uint64_t& length) {
-    const Value start_value = start.eval(in);
-    const Value end_value = end.eval(in);
-    return range_span_of(start_value, end_value, from, length);
-}
-
 bool range_span_of(const Value& start, const Value& end, std::int64_t& from,
                    std::uint64_t& length) {
     std::int64_t to = 0;

@@ -22,12 +22,9 @@ bool range_fits(std::uint64_t length);
 // Writes "Error: range too large: ..." for a range of that length.
 void report_range_too_large(std::uint64_t length);
 
-// Evaluates both bounds of a range, start first, and works out where it
-// begins and how many numbers it holds. False when it is no range: a bound
-// that is not a number, or one too large for memory (reported).
-bool range_span(Interpreter& in, const ExprNode& start, const ExprNode& end, std::int64_t& from,
-                std::uint64_t& length);
-// The same for bounds already evaluated.
+// Where a range of evaluated bounds begins and how many numbers it holds.
+// False when it is no range: a bound that is not a number, or one too
+// large for memory (reported).
 bool range_span_of(const Value& start, const Value& end, std::int64_t& from, std::uint64_t& length);
 
 // The array of the `length` numbers from `from` on (null, reported, when it

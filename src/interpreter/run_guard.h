@@ -9,6 +9,9 @@
 
 namespace quillo {
 
+// Runs body (a run or one interactive input) and reports a stop: the
+// message goes to standard error (after standard output is flushed) and the
+// interpreter's signals are cleared. Returns false when the run stopped.
 template <typename F> bool run_guarded(Interpreter& interpreter, F&& body) {
     const char* message = nullptr;
     try {

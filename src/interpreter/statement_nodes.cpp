@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "interpreter/code.h"
+#include "interpreter/evaluation.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/operator_nodes.h"
 #include "interpreter/ranges.h"
@@ -48,8 +49,8 @@ template <typename V> struct AssignNode final : StmtNode {
     V value;
 };
 
-StmtPtr make_assign(StmtNode::Kind kind, Symbol name, const Expr& value) {
-    return with_shape<ShapeUse::kArithmetic>(value, [&](auto&& v) -> StmtPtr {
+StmtPtr make_assign(Compiler& c, StmtNode::Kind kind, Symbol name, const Expr& value) {
+    return with_shape<ShapeUse::kArithmetic>(c, value, [&](auto&& v) -> StmtPtr {
         using V = std::decay_t<decltype(v)>;
         return std::make_unique<AssignNode<V>>(kind, name, std::move(v));
     });
@@ -115,34 +116,11 @@ template <typename C> struct WhileNode final : StmtNode {
     CodeBlock body;
 };
 
+// A `for` (see run_for); over a range written in the header, the loop
+// counts through the range instead of building its array first.
 struct ForNode final : StmtNode {
-    void exec(Interpreter& in) const override {
-        if (in.check_stop()) return;
-        // The loop runs over the array as it was evaluated here; changing
-        // the variable it came from does not change the iteration.
-        const Value array = iterable->eval(in);
-        if (!array.is(Value::Array)) return;
-        loop_over_array(in, variable, array, body);
-    }
-    std::uint32_t variable;
-    ExprPtr iterable;
-    CodeBlock body;
-};
-
-// A `for` over a range written in the loop header counts through the range
-// instead of building its array first; the loop sees the same numbers. A
-// range that could not be built gives the same message, and no iteration,
-// as building it would.
-struct ForRangeNode final : StmtNode {
-    void exec(Interpreter& in) const override {
-        if (in.check_stop()) return;
-        std::int64_t from = 0;
-        std::uint64_t length = 0;
-        if (!range_span(in, *start, *end, from, length)) return;
-        loop_over_range(in, variable, from, length, body);
-    }
-    std::uint32_t variable;
-    ExprPtr start, end;
+    void exec(Interpreter& in) const override { run_for(in, head, body, Unwatched()); }
+    ForHead head;
     CodeBlock body;
 };
 
@@ -312,133 +290,164 @@ void loop_over_range(Interpreter& in, std::uint32_t variable, std::int64_t from,
     in.loop_left();
 }
 
-StmtPtr compile_stmt(const Stmt& stmt) {
-    return std::visit(
-        [](const auto& s) -> StmtPtr {
-            using T = std::decay_t<decltype(s)>;
-            if constexpr (std::is_same_v<T, Stmt::Let> || std::is_same_v<T, Stmt::Assign>) {
-                const StmtNode::Kind kind =
-                    std::is_same_v<T, Stmt::Let> ? StmtNode::Kind::Let : StmtNode::Kind::Other;
-                if (StmtPtr update = compile_assign_update(kind, s.name, s.value)) return update;
-                return make_assign(kind, s.name, s.value);
-            } else if constexpr (std::is_same_v<T, Stmt::CompoundAssign>) {
-                const TokenKind op = compound_operator(s.op.kind);
-                if (StmtPtr update =
-                        compile_compound_update(s.name, op, s.value, s.op.offset, s.offset))
-                    return update;
-                if (compiling_watched()) {
-                    // `x op= v` is `x = x op v`: the old value is read
-                    // before v is evaluated, then the operator applied.
-                    Expr read(Expr::Identifier{s.name, s.op.offset});
-                    Expr whole(Expr::Binary{Box<Expr>(std::move(read)), s.op, Box<Expr>(s.value)});
-                    std::get<Expr::Binary>(whole.node).op.kind = compound_operator(s.op.kind);
-                    return make_assign(StmtNode::Kind::Other, s.name, whole);
-                }
-                return std::make_unique<CompoundAssignNode>(s.name, compound_operator(s.op.kind),
-                                                            compile_expr(s.value));
-            } else if constexpr (std::is_same_v<T, Stmt::FunctionDef>) {
-                return std::make_unique<FunctionDefNode>(s.name,
-                                                         Value::function(compile_function(s.code)));
-            } else if constexpr (std::is_same_v<T, Stmt::If>) {
-                return with_shape<ShapeUse::kConditions>(s.condition, [&](auto&& c) -> StmtPtr {
-                    using C = std::decay_t<decltype(c)>;
-                    auto node = std::make_unique<IfNode<C>>(std::move(c));
-                    node->then_body = compile_block(s.then_body);
-                    if (s.else_body) {
-                        node->has_else = true;
-                        node->else_body = compile_block(*s.else_body);
-                    }
-                    return node;
-                });
-            } else if constexpr (std::is_same_v<T, Stmt::While>) {
-                return with_shape<ShapeUse::kConditions>(s.condition, [&](auto&& c) -> StmtPtr {
-                    using C = std::decay_t<decltype(c)>;
-                    auto node = std::make_unique<WhileNode<C>>(std::move(c));
-                    node->body = compile_block(s.body);
-                    return node;
-                });
-            } else if constexpr (std::is_same_v<T, Stmt::For>) {
-                if (Warnings* warnings = compiling_watched())
-                    return compile_watched_for(s, *warnings);
-                if (const auto* range = std::get_if<Expr::Range>(&s.iterable.node)) {
-                    auto node = std::make_unique<ForRangeNode>();
-                    node->variable = s.variable.id();
-                    node->start = compile_expr(*range->start);
-                    node->end = compile_expr(*range->end);
-                    node->body = compile_block(s.body);
-                    return node;
-                }
-                auto node = std::make_unique<ForNode>();
-                node->variable = s.variable.id();
-                node->iterable = compile_expr(s.iterable);
-                node->body = compile_block(s.body);
-                return node;
-            } else if constexpr (std::is_same_v<T, Stmt::Match>) {
-                auto node = std::make_unique<MatchNode>();
-                node->subject = compile_expr(s.subject);
-                bool all_literal = true;
-                for (const MatchArm& arm : s.arms) {
-                    MatchNode::Arm compiled{MatchNode::Arm::Kind::Wildcard, Value(), nullptr, {}};
-                    if (arm.pattern) {
-                        Operand pattern = compile_operand(*arm.pattern);
-                        if (auto* literal = std::get_if<LiteralOperand>(&pattern)) {
-                            compiled.kind = MatchNode::Arm::Kind::Literal;
-                            compiled.literal = std::move(literal->value);
-                        } else {
-                            all_literal = false;
-                            compiled.kind = MatchNode::Arm::Kind::Expression;
-                            auto* node = std::get_if<NodeOperand>(&pattern);
-                            compiled.pattern = node != nullptr ? std::move(node->node)
-                                                               : compile_expr(*arm.pattern);
-                        }
-                    }
-                    compiled.body = compile_block(arm.body);
-                    node->arms.push_back(std::move(compiled));
-                }
-                node->all_literal = all_literal;
-                if (all_literal) {
-                    // (Watched code reads the subject through its node.)
-                    if (const auto* name = std::get_if<Expr::Identifier>(&s.subject.node);
-                        name && !compiling_watched())
-                        node->subject_name = name->name.id();
-                    if (node->arms.size() < INT16_MAX) node->build_table();
-                }
-                return node;
-            } else if constexpr (std::is_same_v<T, Stmt::TryCatch>) {
-                auto node = std::make_unique<TryNode>();
-                node->body = compile_block(s.body);
-                return node;
-            } else if constexpr (std::is_same_v<T, Stmt::Return>) {
-                if (!s.value) return std::make_unique<BareReturnNode>();
-                return with_shape<ShapeUse::kArithmetic>(*s.value, [](auto&& v) -> StmtPtr {
-                    using V = std::decay_t<decltype(v)>;
-                    return std::make_unique<ReturnNode<V>>(std::move(v));
-                });
-            } else if constexpr (std::is_same_v<T, Stmt::Break>) {
-                return std::make_unique<BreakNode>();
-            } else if constexpr (std::is_same_v<T, Stmt::Continue>) {
-                return std::make_unique<ContinueNode>();
-            } else if constexpr (std::is_same_v<T, Stmt::Global>) {
-                return std::make_unique<GlobalNode>(s.name);
-            } else {
-                static_assert(std::is_same_v<T, Stmt::Expression>);
-                return std::make_unique<ExpressionNode>(compile_expr(s.expr));
-            }
-        },
-        stmt.node);
+namespace {
+
+// The compilation of each kind of statement.
+
+template <typename S>
+requires std::is_same_v<S, Stmt::Let> || std::is_same_v<S, Stmt::Assign>
+    StmtPtr compile(Compiler& c, const S& s) {
+    // `let` and plain assignment differ only in hoisting.
+    const StmtNode::Kind kind =
+        std::is_same_v<S, Stmt::Let> ? StmtNode::Kind::Let : StmtNode::Kind::Other;
+    if (StmtPtr update = compile_assign_update(c, kind, s.name, s.value)) return update;
+    return make_assign(c, kind, s.name, s.value);
 }
 
-CodeBlock compile_block(const Block& block) {
+StmtPtr compile(Compiler& c, const Stmt::CompoundAssign& s) {
+    const TokenKind op = compound_operator(s.op.kind);
+    if (StmtPtr update = compile_compound_update(c, s.name, op, s.value, s.op.offset, s.offset))
+        return update;
+    if (c.warnings() != nullptr) {
+        // `x op= v` is `x = x op v`: the old value is read before v is
+        // evaluated, then the operator applied, in a node that can report.
+        Expr read(Expr::Identifier{s.name, s.op.offset});
+        Expr whole(Expr::Binary{Box<Expr>(std::move(read)), s.op, Box<Expr>(s.value)});
+        std::get<Expr::Binary>(whole.node).op.kind = op;
+        return make_assign(c, StmtNode::Kind::Other, s.name, whole);
+    }
+    return std::make_unique<CompoundAssignNode>(s.name, op, compile_expr(c, s.value));
+}
+
+StmtPtr compile(Compiler& c, const Stmt::FunctionDef& s) {
+    return std::make_unique<FunctionDefNode>(s.name, Value::function(compile_function(c, s.code)));
+}
+
+StmtPtr compile(Compiler& c, const Stmt::If& s) {
+    return with_shape<ShapeUse::kConditions>(c, s.condition, [&](auto&& cond) -> StmtPtr {
+        using C = std::decay_t<decltype(cond)>;
+        auto node = std::make_unique<IfNode<C>>(std::move(cond));
+        node->then_body = compile_block(c, s.then_body);
+        if (s.else_body) {
+            node->has_else = true;
+            node->else_body = compile_block(c, *s.else_body);
+        }
+        return node;
+    });
+}
+
+StmtPtr compile(Compiler& c, const Stmt::While& s) {
+    return with_shape<ShapeUse::kConditions>(c, s.condition, [&](auto&& cond) -> StmtPtr {
+        using C = std::decay_t<decltype(cond)>;
+        auto node = std::make_unique<WhileNode<C>>(std::move(cond));
+        node->body = compile_block(c, s.body);
+        return node;
+    });
+}
+
+ForHead compile_for_head(Compiler& c, const Stmt::For& s) {
+    ForHead head;
+    head.variable = s.variable.id();
+    if (const auto* range = std::get_if<Expr::Range>(&s.iterable.node)) {
+        head.start = compile_expr(c, *range->start);
+        head.end = compile_expr(c, *range->end);
+    } else {
+        head.iterable = compile_expr(c, s.iterable);
+    }
+    return head;
+}
+
+StmtPtr compile(Compiler& c, const Stmt::For& s) {
+    ForHead head = compile_for_head(c, s);
+    CodeBlock body = compile_block(c, s.body);
+    if (c.warnings() != nullptr) return compile_watched_for(c, s, std::move(head), std::move(body));
+    auto node = std::make_unique<ForNode>();
+    node->head = std::move(head);
+    node->body = std::move(body);
+    return node;
+}
+
+StmtPtr compile(Compiler& c, const Stmt::Match& s) {
+    auto node = std::make_unique<MatchNode>();
+    node->subject = compile_expr(c, s.subject);
+    bool all_literal = true;
+    for (const MatchArm& arm : s.arms) {
+        MatchNode::Arm compiled{MatchNode::Arm::Kind::Wildcard, Value(), nullptr, {}};
+        if (arm.pattern) {
+            Operand pattern = compile_operand(c, *arm.pattern);
+            if (auto* literal = std::get_if<LiteralOperand>(&pattern)) {
+                compiled.kind = MatchNode::Arm::Kind::Literal;
+                compiled.literal = std::move(literal->value);
+            } else {
+                all_literal = false;
+                compiled.kind = MatchNode::Arm::Kind::Expression;
+                auto* pattern_node = std::get_if<NodeOperand>(&pattern);
+                compiled.pattern = pattern_node != nullptr ? std::move(pattern_node->node)
+                                                           : compile_expr(c, *arm.pattern);
+            }
+        }
+        compiled.body = compile_block(c, arm.body);
+        node->arms.push_back(std::move(compiled));
+    }
+    node->all_literal = all_literal;
+    if (all_literal) {
+        // (Watched code reads the subject through its node.)
+        if (const auto* name = std::get_if<Expr::Identifier>(&s.subject.node);
+            name && c.warnings() == nullptr)
+            node->subject_name = name->name.id();
+        if (node->arms.size() < INT16_MAX) node->build_table();
+    }
+    return node;
+}
+
+StmtPtr compile(Compiler& c, const Stmt::TryCatch& s) {
+    auto node = std::make_unique<TryNode>();
+    node->body = compile_block(c, s.body);
+    return node;
+}
+
+StmtPtr compile(Compiler& c, const Stmt::Return& s) {
+    if (!s.value) return std::make_unique<BareReturnNode>();
+    return with_shape<ShapeUse::kArithmetic>(c, *s.value, [](auto&& v) -> StmtPtr {
+        using V = std::decay_t<decltype(v)>;
+        return std::make_unique<ReturnNode<V>>(std::move(v));
+    });
+}
+
+StmtPtr compile(Compiler&, const Stmt::Break&) {
+    return std::make_unique<BreakNode>();
+}
+
+StmtPtr compile(Compiler&, const Stmt::Continue&) {
+    return std::make_unique<ContinueNode>();
+}
+
+StmtPtr compile(Compiler&, const Stmt::Global& s) {
+    return std::make_unique<GlobalNode>(s.name);
+}
+
+StmtPtr compile(Compiler& c, const Stmt::Expression& s) {
+    return std::make_unique<ExpressionNode>(compile_expr(c, s.expr));
+}
+
+} // namespace
+
+StmtPtr compile_stmt(Compiler& c, const Stmt& stmt) {
+    return std::visit([&](const auto& s) { return compile(c, s); }, stmt.node);
+}
+
+CodeBlock compile_block(Compiler& c, const Block& block) {
     CodeBlock out;
     out.reserve(block.size());
     for (const Stmt& s : block)
-        out.push_back(compile_stmt(s));
+        out.push_back(compile_stmt(c, s));
     return out;
 }
 
-std::shared_ptr<const CompiledFunction> compile_function(std::shared_ptr<const FunctionCode> code) {
+std::shared_ptr<const CompiledFunction> compile_function(Compiler& c,
+                                                         std::shared_ptr<const FunctionCode> code) {
     auto compiled = std::make_shared<CompiledFunction>();
-    compiled->body = compile_block(code->body);
+    compiled->body = compile_block(c, code->body);
     compiled->param_ids.reserve(code->params.size());
     for (Symbol p : code->params)
         compiled->param_ids.push_back(p.id());

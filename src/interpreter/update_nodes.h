@@ -9,13 +9,14 @@
 
 namespace quillo {
 
-// `x = x op e`, `xs = push(xs, e)` or `s = concat(s, ...)` (also as `let`):
+// `x = x op e`, or `x = f(x, ...)` for a built-in f with an in-place form
+// (`xs = push(xs, e)`; also as `let`):
 // the update node when the shape allows one, otherwise null.
-StmtPtr compile_assign_update(StmtNode::Kind kind, Symbol name, const Expr& value);
+StmtPtr compile_assign_update(Compiler& c, StmtNode::Kind kind, Symbol name, const Expr& value);
 
 // `x op= e`: the update node when the shape allows one, otherwise null.
 // The offsets place what it reports with warnings (see warnings.h).
-StmtPtr compile_compound_update(Symbol name, TokenKind op, const Expr& operand,
+StmtPtr compile_compound_update(Compiler& c, Symbol name, TokenKind op, const Expr& operand,
                                 std::uint32_t op_offset, std::uint32_t name_offset);
 
 } // namespace quillo

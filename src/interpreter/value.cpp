@@ -86,7 +86,8 @@ Value Value::dict(DictMap map) {
 }
 
 Value Value::function(std::shared_ptr<const FunctionCode> code) {
-    return function(compile_function(std::move(code)));
+    Compiler c;
+    return function(compile_function(c, std::move(code)));
 }
 
 Value Value::function(std::shared_ptr<const CompiledFunction> code) {

@@ -34,7 +34,7 @@ std::string operator_hint(std::uint8_t left, TokenKind op, std::uint8_t right) {
     if (l == Value::String && r == Value::String) return " (texts compare with == and != only)";
     if ((l == Value::Null || r == Value::Null) &&
         (op == TokenKind::Equal || op == TokenKind::NotEqual))
-        return " (a comparison with null is never true: test `typeof(x) == \"null\"`)";
+        return std::string(" (a comparison with null is never true: ") + kNullTest + ")";
     if (l == Value::Null || r == Value::Null) return " (a value that is null stays null)";
     return "";
 }

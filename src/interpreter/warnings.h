@@ -33,6 +33,10 @@ const char* kind_name(std::uint8_t kind);
 // "`Number + Float` yields null", with a hint at what was probably meant
 // where one is known.
 std::string operator_message(std::uint8_t left, TokenKind op, std::uint8_t right);
+// How a program tells whether a value is null (a comparison with null is
+// never true), for the hints of the warnings and of the checker.
+inline constexpr const char* kNullTest = "test `typeof(x) == \"null\"`";
+
 // "`x` is not defined here: it reads as null".
 std::string undefined_message(std::string_view name);
 

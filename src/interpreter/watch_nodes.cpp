@@ -1,13 +1,12 @@
 // Watched code: the nodes a program is compiled into when it runs with
 // warnings (see warnings.h).
 //
-// Each watched node computes its value by the same general rule as the
-// ordinary code (apply_binary, index_value, the built-in itself,
-// call_compiled), in the same order, so a run with warnings does and prints
-// exactly what a run without them does; when the value is a null that the
-// language gives without a word, the node reports why at its place in the
-// source. The ordinary nodes are untouched: without warnings, nothing here
-// runs and nothing costs.
+// Each watched node computes its value with the very evaluation of the
+// ordinary node (evaluation.h, the operand shapes of operator_nodes.h), so
+// a run with warnings does and prints exactly what a run without them
+// does; it only adds a diagnosis: when the value is a null that the
+// language gives without a word, it reports why at its place in the
+// source. Without warnings, nothing here runs and nothing costs.
 //
 // A null operand that arrived together with a new finding (its events
 // count grew while the operand was evaluated) has been explained already:
@@ -19,19 +18,14 @@
 #include <vector>
 
 #include "interpreter/code.h"
+#include "interpreter/evaluation.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/operator_nodes.h"
-#include "interpreter/ranges.h"
 #include "interpreter/warnings.h"
 
 namespace quillo {
 
 namespace {
-
-// Set while code is compiled for a run with warnings. Compilation runs on
-// the thread that runs the code; thread-local, so that the lexer thread of a
-// large program, or a test's second interpreter, never sees another's.
-thread_local Warnings* t_watching = nullptr;
 
 static_assert(Value::Null == 11, "kind_name's table follows Value::Kind");
 
@@ -80,23 +74,26 @@ struct WatchedName final : Watched {
     Symbol name;
 };
 
-// An operator by the general rule, for operator tokens with no shape of
-// their own (which no value takes).
+// What the hooks of a watched evaluation share: the warnings and the
+// node's place; begin() counts the findings so far (see explained).
+struct SiteWatch {
+    Warnings& warnings;
+    WatchSite& site;
+    std::uint64_t begin() const { return warnings.events(); }
+};
+
+// An operator token with no shape of its own (which no value takes).
 struct WatchedBinary final : Watched {
     WatchedBinary(Warnings& w, WatchSite* s, ExprPtr l, TokenKind o, ExprPtr r)
         : Watched(w, s), left(std::move(l)), op(o), right(std::move(r)) {}
-    RawValue eval_raw(Interpreter& in) const override {
-        if (in.check_stop()) return give(Value());
-        const std::uint64_t mark = warnings.events();
-        Value l = left->eval(in);
-        Value r = right->eval(in);
-        const Value::Kind lk = l.kind();
-        const Value::Kind rk = r.kind();
-        Value result = apply_binary(std::move(l), op, std::move(r));
-        if (result.is_null() && !explained(warnings, mark, lk) && !explained(warnings, mark, rk)) {
-            warnings.report(*site, [&] { return operator_message(lk, op, rk); });
+    struct Watch : SiteWatch {
+        void operator_null(std::uint64_t mark, Value::Kind lk, TokenKind op, Value::Kind rk) const {
+            if (explained(warnings, mark, lk) || explained(warnings, mark, rk)) return;
+            warnings.report(site, [&] { return operator_message(lk, op, rk); });
         }
-        return give(result);
+    };
+    RawValue eval_raw(Interpreter& in) const override {
+        return give(evaluate_generic_binary(in, *left, op, *right, Watch{warnings, *site}));
     }
     ExprPtr left;
     TokenKind op;
@@ -168,14 +165,14 @@ template <TokenKind Op, typename L, typename R> struct WatchedOperator final : W
 };
 
 // An operand of a watched operator, with what it needs to report on it.
-std::pair<Operand, OperandWatch> watched_operand(const Expr& expr, Warnings& w) {
+std::pair<Operand, OperandWatch> watched_operand(Compiler& c, const Expr& expr, Warnings& w) {
     OperandWatch watch;
     if (const auto* id = std::get_if<Expr::Identifier>(&expr.node)) {
         watch.name = id->name;
         watch.name_site = w.site(id->offset);
         return {NameOperand{id->name.id()}, watch};
     }
-    Operand operand = compile_operand(expr); // a literal, or a (watched) node
+    Operand operand = compile_operand(c, expr); // a literal, or a (watched) node
     if (auto* node = std::get_if<NodeOperand>(&operand)) {
         watch.node = dynamic_cast<const Watched*>(node->node.get());
         if (std::holds_alternative<Expr::Array>(expr.node)) watch.fixed = Value::Array;
@@ -185,12 +182,13 @@ std::pair<Operand, OperandWatch> watched_operand(const Expr& expr, Warnings& w) 
     return {std::move(operand), watch};
 }
 
-template <TokenKind Op> ExprPtr make_watched_operator(const Expr::Binary& e, Warnings& w) {
+template <TokenKind Op>
+ExprPtr make_watched_operator(Compiler& c, const Expr::Binary& e, Warnings& w) {
     WatchSite* site = w.site(e.op.offset);
     // (Plain variables rather than structured bindings, which older
     // compilers cannot capture in the lambda below.)
-    auto left_pair = watched_operand(*e.left, w);
-    auto right_pair = watched_operand(*e.right, w);
+    auto left_pair = watched_operand(c, *e.left, w);
+    auto right_pair = watched_operand(c, *e.right, w);
     const OperandWatch left_watch = left_pair.second;
     const OperandWatch right_watch = right_pair.second;
     Operand left = std::move(left_pair.first);
@@ -206,32 +204,30 @@ template <TokenKind Op> ExprPtr make_watched_operator(const Expr::Binary& e, War
         std::move(left), std::move(right));
 }
 
-ExprPtr compile_watched_binary(const Expr::Binary& e, Warnings& w) {
+ExprPtr compile_watched_binary(Compiler& c, const Expr::Binary& e, Warnings& w) {
     return dispatch_operator(
-        e.op.kind, [&]<TokenKind Op>() { return make_watched_operator<Op>(e, w); },
+        e.op.kind, [&]<TokenKind Op>() { return make_watched_operator<Op>(c, e, w); },
         [&] {
-            // Any other operator token (which no value takes): the general
-            // rule.
             WatchSite* site = w.site(e.op.offset);
-            ExprPtr left = compile_expr(*e.left);
+            ExprPtr left = compile_expr(c, *e.left);
             return ExprPtr(std::make_unique<WatchedBinary>(w, site, std::move(left), e.op.kind,
-                                                           compile_expr(*e.right)));
+                                                           compile_expr(c, *e.right)));
         });
 }
+
 struct WatchedNegate final : Watched {
     WatchedNegate(Warnings& w, WatchSite* s, ExprPtr o) : Watched(w, s), operand(std::move(o)) {}
-    RawValue eval_raw(Interpreter& in) const override {
-        if (in.check_stop()) return give(Value());
-        const std::uint64_t mark = warnings.events();
-        const Value v = operand->eval(in);
-        Value result = negate(v);
-        if (result.is_null() && !explained(warnings, mark, v.kind())) {
-            warnings.report(*site, [&] {
+    struct Watch : SiteWatch {
+        void negation_null(std::uint64_t mark, const Value& v) const {
+            if (explained(warnings, mark, v.kind())) return;
+            warnings.report(site, [&] {
                 return std::string("`-` takes a Number or a Float, not ") + kind_name(v.kind()) +
                        ": the result is null";
             });
         }
-        return give(result);
+    };
+    RawValue eval_raw(Interpreter& in) const override {
+        return give(evaluate_negation(in, *operand, Watch{warnings, *site}));
     }
     ExprPtr operand;
 };
@@ -279,82 +275,75 @@ void report_index(Warnings& w, WatchSite& site, const Value& o, const Value& i) 
     if (!found) w.report(site, [&] { return index_problem(o, i) + ": the result is null"; });
 }
 
-struct WatchedIndex final : Watched {
-    WatchedIndex(Warnings& w, WatchSite* s, ExprPtr o, ExprPtr i)
-        : Watched(w, s), object(std::move(o)), index(std::move(i)) {}
-    RawValue eval_raw(Interpreter& in) const override {
-        if (in.check_stop()) return give(Value());
-        const std::uint64_t mark = warnings.events();
-        const Value o = object->eval(in);
-        const Value i = index->eval(in);
-        Value result = index_value(o, i);
-        if (result.is_null() && !explained(warnings, mark, o.kind()) &&
-            !explained(warnings, mark, i.kind())) {
-            report_index(warnings, *site, o, i);
-        }
-        return give(result);
-    }
-    ExprPtr object, index;
-};
-
-// Indexing a name or a literal by a name or a literal (`code[pc]`,
-// `ins[0]`, `d.name`): computed in place as the ordinary node does; when
-// the value is null, both are read again (reading has no effect) to say why.
-template <typename O, typename I> struct WatchedIndexShape final : Watched {
-    WatchedIndexShape(Warnings& w, WatchSite* s, IndexOperand<O, I> o, OperandWatch ow,
-                      OperandWatch iw)
+// Indexing, with its operands in their shapes: a name operand (read in
+// place) is reported when it was never given a value; otherwise a null
+// that is no operand's doing is explained by the object and the index.
+template <typename O, typename I> struct WatchedIndex final : Watched {
+    WatchedIndex(Warnings& w, WatchSite* s, IndexOperand<O, I> o, OperandWatch ow, OperandWatch iw)
         : Watched(w, s), indexing(std::move(o)), object_watch(ow), index_watch(iw) {}
-    RawValue eval_raw(Interpreter& in) const override {
-        Value v = indexing.get(in);
-        if (v.is_null()) [[unlikely]]
-            diagnose(in);
-        return give(std::move(v));
-    }
-    [[gnu::noinline]] void diagnose(Interpreter& in) const {
-        const Value& o = indexing.object.get(in);
-        const Value& i = indexing.index.get(in);
-        for (const OperandWatch* w : {&object_watch, &index_watch}) {
-            if (w->name_site == nullptr || w->name == "null") continue;
-            if (!(w == &object_watch ? o : i).is_unset()) continue;
-            warnings.report(*w->name_site, [&] { return undefined_message(w->name.text()); });
-            return;
+    struct Watch {
+        const WatchedIndex& node;
+        std::uint64_t mark;
+        [[gnu::noinline]] void index_null(const Value& o, const Value& i) const {
+            Warnings& w = node.warnings;
+            for (const OperandWatch* ow : {&node.object_watch, &node.index_watch}) {
+                if (ow->name_site == nullptr || ow->name == "null") continue;
+                if (!(ow == &node.object_watch ? o : i).is_unset()) continue;
+                w.report(*ow->name_site, [&] { return undefined_message(ow->name.text()); });
+                return;
+            }
+            if (explained(w, mark, o.kind()) || explained(w, mark, i.kind())) return;
+            report_index(w, *node.site, o, i);
         }
-        report_index(warnings, *site, o, i);
+    };
+    RawValue eval_raw(Interpreter& in) const override {
+        return give(indexing.get(in, Watch{*this, warnings.events()}));
     }
     IndexOperand<O, I> indexing;
     OperandWatch object_watch, index_watch;
 };
 
-// The bounds of a range, checked: false (and reported) when a bound is no
-// number.
-bool watched_span(Interpreter& in, Warnings& w, WatchSite& site, const ExprNode& start,
-                  const ExprNode& end, std::int64_t& from, std::uint64_t& length) {
-    const std::uint64_t mark = w.events();
-    const Value s = start.eval(in);
-    const Value e = end.eval(in);
-    if (range_span_of(s, e, from, length)) return true;
-    const auto numeric = [](const Value& v) { return v.is(Value::Number) || v.is(Value::Float); };
-    if (!(numeric(s) && numeric(e)) && !explained(w, mark, s.kind()) &&
-        !explained(w, mark, e.kind())) {
-        w.report(site, [&] {
+// The bounds of a range, in a range expression or a `for` header, and what
+// a `for` runs over.
+struct BoundsWatch : SiteWatch {
+    void bounds_null(std::uint64_t mark, const Value& s, const Value& e) const {
+        const auto numeric = [](const Value& v) {
+            return v.is(Value::Number) || v.is(Value::Float);
+        };
+        if ((numeric(s) && numeric(e)) || explained(warnings, mark, s.kind()) ||
+            explained(warnings, mark, e.kind()))
+            return; // (a range too large has a message of its own)
+        warnings.report(site, [&] {
             return std::string("a range takes numbers, not ") + kind_name(s.kind()) + ".." +
                    kind_name(e.kind()) + ": the result is null";
         });
     }
-    return false;
-}
+    void not_array(std::uint64_t mark, const Value& v) const {
+        if (explained(warnings, mark, v.kind())) return;
+        warnings.report(site, [&] {
+            return std::string("`for` runs over an Array, not a ") + kind_name(v.kind()) +
+                   ": the loop runs no turns" +
+                   (v.is(Value::Number) ? " (count with a range: 0..n)" : "");
+        });
+    }
+};
 
 struct WatchedRange final : Watched {
     WatchedRange(Warnings& w, WatchSite* s, ExprPtr a, ExprPtr b)
         : Watched(w, s), start(std::move(a)), end(std::move(b)) {}
     RawValue eval_raw(Interpreter& in) const override {
-        if (in.check_stop()) return give(Value());
-        std::int64_t from = 0;
-        std::uint64_t length = 0;
-        if (!watched_span(in, warnings, *site, *start, *end, from, length)) return give(Value());
-        return give(make_range(in, from, length));
+        return give(evaluate_range(in, *start, *end, BoundsWatch{warnings, *site}));
     }
     ExprPtr start, end;
+};
+
+struct WatchedFor final : StmtNode {
+    WatchedFor(Warnings& w, WatchSite& s, ForHead h, CodeBlock b)
+        : watch{w, s}, head(std::move(h)), body(std::move(b)) {}
+    void exec(Interpreter& in) const override { run_for(in, head, body, watch); }
+    BoundsWatch watch;
+    ForHead head;
+    CodeBlock body;
 };
 
 // A built-in's argument, with the kind of the value it gave last, for the
@@ -374,13 +363,6 @@ struct Probe final : ExprNode {
     mutable bool evaluated = false;
 };
 
-// The built-ins whose value is null by definition.
-bool gives_null(std::string_view name) {
-    return name == "print" || name == "window" || name == "present" || name == "clear" ||
-           name == "draw" || name == "fill" || name == "draw_text" || name == "draw_line" ||
-           name == "sleep";
-}
-
 struct WatchedBuiltinCall final : Watched {
     WatchedBuiltinCall(Warnings& w, WatchSite* s, const BuiltinEntry& e, std::vector<ExprPtr> a)
         : Watched(w, s), entry(e) {
@@ -390,31 +372,33 @@ struct WatchedBuiltinCall final : Watched {
         args = ArgumentNodes(std::move(probes));
     }
     const Probe& probe(std::size_t i) const { return static_cast<const Probe&>(args[i]); }
-    RawValue eval_raw(Interpreter& in) const override {
-        if (in.check_stop()) return give(Value());
-        if (args.size() < entry.minimum) {
-            warnings.report(*site, [&] {
-                return code(entry.name) + " needs " + std::to_string(entry.minimum) +
-                       (entry.minimum == 1 ? " argument" : " arguments") + ", given " +
-                       std::to_string(args.size()) + ": the call yields null";
-            });
-            return give(Value());
+    struct Watch {
+        const WatchedBuiltinCall& node;
+        std::uint64_t begin() const {
+            for (std::size_t i = 0; i < node.args.size(); ++i)
+                node.probe(i).evaluated = false;
+            return node.warnings.events();
         }
-        for (std::size_t i = 0; i < args.size(); ++i)
-            probe(i).evaluated = false;
-        const std::uint64_t mark = warnings.events();
-        Value result = call_builtin(in, entry, args.arguments(in));
-        in.check_stop();
-        if (in.stopped()) return give(result);
+        void builtin_done(Interpreter& in, std::uint64_t mark, const Value& result) const {
+            node.done(in, mark, result);
+        }
+    };
+    RawValue eval_raw(Interpreter& in) const override {
+        return give(evaluate_builtin(in, entry, args, Watch{*this}));
+    }
+    void done(Interpreter& in, std::uint64_t mark, const Value& result) const {
+        if (args.size() < entry.minimum) {
+            warnings.report(*site, [&] { return arity_message(entry, args.size()); });
+            return;
+        }
         // A reason the built-in gave itself says more than the kinds.
         if (std::string reason = in.take_null_reason(); !reason.empty()) {
             warnings.report(*site, [&] { return code(entry.name) + " " + reason; });
-        } else if (result.is_null() && !gives_null(entry.name)) {
-            report(mark);
+        } else if (result.is_null() && !entry.traits.gives_null) {
+            report_kinds(mark);
         }
-        return give(result);
     }
-    void report(std::uint64_t mark) const {
+    void report_kinds(std::uint64_t mark) const {
         std::string kinds;
         for (std::size_t i = 0; i < args.size(); ++i) {
             const Probe& p = probe(i);
@@ -423,10 +407,6 @@ struct WatchedBuiltinCall final : Watched {
             kinds += (kinds.empty() ? "" : ", ") + std::string(kind_name(p.kind));
         }
         warnings.report(*site, [&] {
-            if (entry.name.starts_with("window_"))
-                return code(entry.name) + " yields null: no window is open";
-            if (entry.name == "pop" && kinds == "Array")
-                return std::string("`pop` of an empty array yields null");
             return code(entry.name) + " cannot use " +
                    (kinds.find(',') == std::string::npos ? kinds : "(" + kinds + ")") +
                    ": the call yields null";
@@ -436,212 +416,136 @@ struct WatchedBuiltinCall final : Watched {
     ArgumentNodes args;
 };
 
-struct WatchedUserCall final : Watched {
-    WatchedUserCall(Warnings& w, WatchSite* s, Symbol n,
-                    std::vector<std::pair<Operand, OperandWatch>> a)
-        : Watched(w, s), name(n), args(std::move(a)) {}
-    // An argument's value; a name is read in place, and reported when it
-    // was never given a value.
-    Value argument(Interpreter& in, const std::pair<Operand, OperandWatch>& arg) const {
-        if (const auto* n = std::get_if<NameOperand>(&arg.first)) {
-            const Value& v = in.environment().read(n->id);
-            if (v.is_unset() && !(arg.second.name == "null")) [[unlikely]] {
-                warnings.report(*arg.second.name_site,
-                                [&] { return undefined_message(arg.second.name.text()); });
-                return Value();
-            }
-            return v;
-        }
-        return operand_value(in, arg.first);
-    }
-    RawValue eval_raw(Interpreter& in) const override {
-        const Value& held = in.environment().get(name.id());
-        if (!held.is(Value::Function)) {
-            warnings.report(*site, [&] {
-                return code(name.text()) + " is not a function (" +
-                       (held.is_unset() ? std::string("it is not defined")
-                                        : std::string("it holds a ") + kind_name(held.kind())) +
-                       "): the call yields null and its arguments are not evaluated";
-            });
-            return give(Value());
-        }
-        const Value function = held;
-        // Arguments on the native stack, as the ordinary call keeps them.
-        ValueBuffer<8> values(args.size());
-        for (std::size_t i = 0; i < args.size(); ++i)
-            values[i] = argument(in, args[i]);
-        const std::size_t count = args.size();
-        const std::vector<Symbol>& params = function.compiled().params();
-        if (count < params.size()) {
-            warnings.report(*site, [&] {
-                std::string missing;
-                for (std::size_t i = count; i < params.size(); ++i)
-                    missing += (missing.empty() ? "" : ", ") + code(params[i].text());
-                return code(name.text()) + " takes " + std::to_string(params.size()) +
-                       (params.size() == 1 ? " argument" : " arguments") + ", given " +
-                       std::to_string(count) + ": " + missing +
-                       (params.size() - count == 1 ? " is" : " are") +
-                       " not bound by this call (a caller's variable of that name, or null, is "
-                       "read instead)";
-            });
-        }
-        return give(in.call_compiled(function, values.data(), count));
-    }
+// A call of a user function: its watch reports a name that is no function,
+// an argument that is a name never given a value (handing on a plain null,
+// so the parameter counts as set), and parameters left unbound.
+struct CallWatch {
+    Warnings& warnings;
+    WatchSite& site;
     Symbol name;
-    std::vector<std::pair<Operand, OperandWatch>> args;
+    std::vector<OperandWatch> arguments; // a name argument's name and place
+    void not_function(const Value& held) const {
+        warnings.report(site, [&] {
+            return code(name.text()) + " is not a function (" +
+                   (held.is_unset() ? std::string("it is not defined")
+                                    : std::string("it holds a ") + kind_name(held.kind())) +
+                   "): the call yields null and its arguments are not evaluated";
+        });
+    }
+    void argument(std::size_t i, Value& v) const {
+        if (!v.is_unset() || i >= arguments.size()) return;
+        const OperandWatch& arg = arguments[i];
+        if (arg.name_site == nullptr || arg.name == "null") return;
+        warnings.report(*arg.name_site, [&] { return undefined_message(arg.name.text()); });
+        v = Value();
+    }
+    void arity(const Value& function, std::size_t count) const {
+        const std::vector<Symbol>& params = function.compiled().params();
+        if (count >= params.size()) return;
+        warnings.report(site, [&] {
+            std::string missing;
+            for (std::size_t i = count; i < params.size(); ++i)
+                missing += (missing.empty() ? "" : ", ") + code(params[i].text());
+            return code(name.text()) + " takes " + std::to_string(params.size()) +
+                   (params.size() == 1 ? " argument" : " arguments") + ", given " +
+                   std::to_string(count) + ": " + missing +
+                   (params.size() - count == 1 ? " is" : " are") +
+                   " not bound by this call (a caller's variable of that name, or null, is "
+                   "read instead)";
+        });
+    }
 };
 
-// A call of a name of the extended library, as ExtendedCallNode: the
-// watched built-in while no variable of that name is bound, otherwise the
-// watched call of the variable. The built-in's arguments are the user
-// call's, read through WatchedArgument, so each is compiled once.
-struct WatchedExtendedCall final : ExprNode {
+template <typename Args> struct WatchedUserCall final : Watched {
+    WatchedUserCall(Warnings& w, WatchSite* s, CallWatch cw, Args a)
+        : Watched(w, s), watch(std::move(cw)), args(std::move(a)) {}
     RawValue eval_raw(Interpreter& in) const override {
-        return (in.environment().is_bound(name) ? *user : static_cast<const ExprNode&>(*builtin))
-            .eval_raw(in);
+        return give(call_user(in, watch.name.id(), args, watch));
     }
-    std::uint32_t name = 0;
-    std::unique_ptr<WatchedUserCall> user; // before builtin, which reads its arguments
-    std::unique_ptr<WatchedBuiltinCall> builtin;
+    CallWatch watch;
+    Args args;
 };
 
-// Argument i of a watched user call, as a node of its own.
-struct WatchedArgument final : ExprNode {
-    WatchedArgument(const WatchedUserCall& c, std::size_t i) : call(c), index(i) {}
-    RawValue eval_raw(Interpreter& in) const override {
-        return call.argument(in, call.args[index]).release_raw();
-    }
-    const WatchedUserCall& call;
-    std::size_t index;
-};
-
-struct WatchedFor final : StmtNode {
-    void exec(Interpreter& in) const override {
-        if (in.check_stop()) return;
-        if (start) {
-            std::int64_t from = 0;
-            std::uint64_t length = 0;
-            if (!watched_span(in, *warnings, *site, *start, *end, from, length)) return;
-            return loop_over_range(in, variable, from, length, body);
+ExprPtr compile_watched_call(Compiler& c, const Expr::Call& e, Warnings& w) {
+    WatchSite* site = w.site(e.offset);
+    const BuiltinEntry* builtin = builtin_named(e.name.text());
+    if (builtin != nullptr && !builtin->extended)
+        return std::make_unique<WatchedBuiltinCall>(w, site, *builtin, compile_list(c, e.args));
+    CallWatch watch{w, *site, e.name, {}};
+    if (builtin == nullptr) {
+        ManyArgs args;
+        for (const Expr& arg : e.args) {
+            auto [operand, operand_watch] = watched_operand(c, arg, w);
+            args.operands.push_back(std::move(operand));
+            watch.arguments.push_back(operand_watch);
         }
-        const std::uint64_t mark = warnings->events();
-        const Value array = iterable->eval(in);
-        if (!array.is(Value::Array)) {
-            if (!explained(*warnings, mark, array.kind()) && !in.stopped()) {
-                warnings->report(*site, [&] {
-                    return std::string("`for` runs over an Array, not a ") +
-                           kind_name(array.kind()) + ": the loop runs no turns" +
-                           (array.is(Value::Number) ? " (count with a range: 0..n)" : "");
-                });
-            }
-            return;
-        }
-        loop_over_array(in, variable, array, body);
+        return std::make_unique<WatchedUserCall<ManyArgs>>(w, site, std::move(watch),
+                                                           std::move(args));
     }
-    Warnings* warnings = nullptr;
-    WatchSite* site = nullptr;
-    std::uint32_t variable = 0;
-    ExprPtr iterable;   // or, for a range written in the header,
-    ExprPtr start, end; // its bounds
-    CodeBlock body;
-};
-
-bool is_literal(const Expr& e) {
-    if (std::holds_alternative<Expr::Number>(e.node) ||
-        std::holds_alternative<Expr::Float>(e.node) ||
-        std::holds_alternative<Expr::String>(e.node) ||
-        std::holds_alternative<Expr::Boolean>(e.node))
-        return true;
-    const auto* u = std::get_if<Expr::Unary>(&e.node);
-    return u != nullptr && u->op.kind == TokenKind::Minus &&
-           (std::holds_alternative<Expr::Number>(u->operand->node) ||
-            std::holds_alternative<Expr::Float>(u->operand->node));
+    // A name of the extended library: the user call reads the built-in's
+    // arguments (whose names report themselves).
+    using Node = ExtendedCallNode<WatchedBuiltinCall, WatchedUserCall<SharedArgs>>;
+    auto node = std::make_unique<Node>();
+    node->name = e.name.id();
+    node->builtin =
+        std::make_unique<WatchedBuiltinCall>(w, site, *builtin, compile_list(c, e.args));
+    node->user = std::make_unique<WatchedUserCall<SharedArgs>>(w, site, std::move(watch),
+                                                               SharedArgs{&node->builtin->args});
+    return node;
 }
 
-ExprPtr compile_watched_index_shape(const Expr::Index& e, Warnings& w) {
-    for (const Expr* part : {&*e.object, &*e.index}) {
-        if (!std::holds_alternative<Expr::Identifier>(part->node) && !is_literal(*part))
-            return nullptr;
-    }
+bool is_name_or_literal(const Expr& e) {
+    return std::holds_alternative<Expr::Identifier>(e.node) || literal_value(e).has_value();
+}
+
+ExprPtr compile_watched_index(Compiler& c, const Expr::Index& e, Warnings& w) {
     WatchSite* site = w.site(e.offset);
-    auto object_pair = watched_operand(*e.object, w);
-    auto index_pair = watched_operand(*e.index, w);
+    // Names and literals keep their shapes (`code[pc]`, `ins[0]`,
+    // `d.name`); with any other operand, names are read through their
+    // watched nodes, which report where they are read.
+    const bool shaped = is_name_or_literal(*e.object) && is_name_or_literal(*e.index);
+    const auto operand = [&](const Expr& x) {
+        if (shaped) return watched_operand(c, x, w);
+        return std::pair<Operand, OperandWatch>(compile_operand(c, x), OperandWatch());
+    };
+    auto object_pair = operand(*e.object);
+    auto index_pair = operand(*e.index);
     const OperandWatch object_watch = object_pair.second;
     const OperandWatch index_watch = index_pair.second;
-    Operand object = std::move(object_pair.first);
-    Operand index = std::move(index_pair.first);
     return std::visit(
         [&](auto&& o, auto&& i) -> ExprPtr {
             using O = std::decay_t<decltype(o)>;
             using I = std::decay_t<decltype(i)>;
-            if constexpr (std::is_same_v<O, NodeOperand> || std::is_same_v<I, NodeOperand>) {
-                return nullptr; // (names and literals only, as tested above)
-            } else {
-                return std::make_unique<WatchedIndexShape<O, I>>(
-                    w, site, IndexOperand<O, I>{std::move(o), std::move(i)}, object_watch,
-                    index_watch);
-            }
+            return std::make_unique<WatchedIndex<O, I>>(
+                w, site, IndexOperand<O, I>{std::move(o), std::move(i)}, object_watch, index_watch);
         },
-        std::move(object), std::move(index));
+        std::move(object_pair.first), std::move(index_pair.first));
 }
 
 } // namespace
 
-Warnings* compiling_watched() {
-    return t_watching;
-}
-
-WatchedCompile::WatchedCompile(Warnings* warnings) : saved_(t_watching) {
-    t_watching = warnings;
-}
-
-WatchedCompile::~WatchedCompile() {
-    t_watching = saved_;
-}
-
-ExprPtr compile_watched_expr(const Expr& expr, Warnings& w) {
+ExprPtr compile_watched_expr(Compiler& c, const Expr& expr) {
+    Warnings& w = *c.warnings();
     return std::visit(
         [&](const auto& e) -> ExprPtr {
             using T = std::decay_t<decltype(e)>;
             if constexpr (std::is_same_v<T, Expr::Identifier>) {
                 return std::make_unique<WatchedName>(w, w.site(e.offset), e.name);
             } else if constexpr (std::is_same_v<T, Expr::Binary>) {
-                return compile_watched_binary(e, w);
+                return compile_watched_binary(c, e, w);
             } else if constexpr (std::is_same_v<T, Expr::Unary>) {
                 if (e.op.kind != TokenKind::Minus) return nullptr; // `not` never gives null
                 return std::make_unique<WatchedNegate>(w, w.site(e.op.offset),
-                                                       compile_expr(*e.operand));
+                                                       compile_expr(c, *e.operand));
             } else if constexpr (std::is_same_v<T, Expr::Call>) {
-                WatchSite* site = w.site(e.offset);
-                const BuiltinEntry* builtin = builtin_named(e.name.text());
-                if (builtin != nullptr && !builtin->extended)
-                    return std::make_unique<WatchedBuiltinCall>(w, site, *builtin,
-                                                                compile_list(e.args));
-                std::vector<std::pair<Operand, OperandWatch>> args;
-                for (const Expr& arg : e.args)
-                    args.push_back(watched_operand(arg, w));
-                auto user = std::make_unique<WatchedUserCall>(w, site, e.name, std::move(args));
-                if (builtin == nullptr) return user;
-                auto node = std::make_unique<WatchedExtendedCall>();
-                node->name = e.name.id();
-                std::vector<ExprPtr> shared;
-                for (std::size_t i = 0; i < e.args.size(); ++i)
-                    shared.push_back(std::make_unique<WatchedArgument>(*user, i));
-                node->builtin =
-                    std::make_unique<WatchedBuiltinCall>(w, site, *builtin, std::move(shared));
-                node->user = std::move(user);
-                return node;
+                return compile_watched_call(c, e, w);
             } else if constexpr (std::is_same_v<T, Expr::Index>) {
-                if (ExprPtr shaped = compile_watched_index_shape(e, w)) return shaped;
-                WatchSite* site = w.site(e.offset);
-                ExprPtr object = compile_expr(*e.object);
-                return std::make_unique<WatchedIndex>(w, site, std::move(object),
-                                                      compile_expr(*e.index));
+                return compile_watched_index(c, e, w);
             } else if constexpr (std::is_same_v<T, Expr::Range>) {
                 WatchSite* site = w.site(e.offset);
-                ExprPtr start = compile_expr(*e.start);
+                ExprPtr start = compile_expr(c, *e.start);
                 return std::make_unique<WatchedRange>(w, site, std::move(start),
-                                                      compile_expr(*e.end));
+                                                      compile_expr(c, *e.end));
             } else {
                 return nullptr; // literals, arrays and dicts never give a hidden null
             }
@@ -649,19 +553,9 @@ ExprPtr compile_watched_expr(const Expr& expr, Warnings& w) {
         expr.node);
 }
 
-StmtPtr compile_watched_for(const Stmt::For& loop, Warnings& w) {
-    auto node = std::make_unique<WatchedFor>();
-    node->warnings = &w;
-    node->site = w.site(loop.offset);
-    node->variable = loop.variable.id();
-    if (const auto* range = std::get_if<Expr::Range>(&loop.iterable.node)) {
-        node->start = compile_expr(*range->start);
-        node->end = compile_expr(*range->end);
-    } else {
-        node->iterable = compile_expr(loop.iterable);
-    }
-    node->body = compile_block(loop.body);
-    return node;
+StmtPtr compile_watched_for(Compiler& c, const Stmt::For& loop, ForHead head, CodeBlock body) {
+    Warnings& w = *c.warnings();
+    return std::make_unique<WatchedFor>(w, *w.site(loop.offset), std::move(head), std::move(body));
 }
 
 } // namespace quillo

@@ -11,6 +11,7 @@
 #include "graphics/graphics_state.h"
 #include "graphics/raster.h"
 #include "interpreter/interpreter.h"
+#include "interpreter/run_guard.h"
 #include "lexer/lexer.h"
 #include "parser/parser.h"
 #include "recording_canvas.h"

@@ -7,7 +7,8 @@
 // two values: this runs every operator on every pair of a set of values
 // that defeat fast paths (mixed kinds, integers at the wrapping edges,
 // floats within epsilon, NaN, a text shared by two variables, heap kinds)
-// through every shape, and compares.
+// through every shape, and compares. Each test runs twice: as ordinary
+// code, and as the watched code of --warn, which must compute the same.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "interpreter/interpreter.h"
 #include "interpreter/operator_nodes.h"
 #include "interpreter/operators.h"
+#include "interpreter/warnings.h"
 #include "lexer/lexer.h"
 #include "parser/parser.h"
 
@@ -60,18 +62,33 @@ std::string describe(const Value& v) {
     return std::string(type_name(v)) + ":" + to_display_string(v);
 }
 
-class OperatorPaths : public ::testing::Test {
+class OperatorPaths : public ::testing::TestWithParam<bool> {
   protected:
+    void SetUp() override {
+        if (!GetParam()) return;
+        in.watch(&warnings);
+        ::testing::internal::CaptureStderr();
+    }
+    void TearDown() override {
+        // The watched code found the nulls the operands make.
+        if (GetParam()) {
+            EXPECT_NE(::testing::internal::GetCapturedStderr(), "");
+        }
+    }
     void run(const std::string& source) {
+        warnings.set_source(source);
         const Program program = parse_program(tokenize(source));
         for (const Stmt& stmt : program.statements)
             in.execute(stmt);
     }
     Value value_of(const char* name) { return in.environment().get_variable(Symbol(name)); }
+    Warnings warnings{"paths"};
     Interpreter in;
 };
 
-TEST_F(OperatorPaths, EveryShapeAgreesWithTheGeneralRule) {
+INSTANTIATE_TEST_SUITE_P(OrdinaryAndWatched, OperatorPaths, ::testing::Bool());
+
+TEST_P(OperatorPaths, EveryShapeAgreesWithTheGeneralRule) {
     run("def g() { global a a = 99 return b }");
     for (const Operand& a : kOperands) {
         for (const Operand& b : kOperands) {
@@ -139,7 +156,7 @@ TEST_F(OperatorPaths, EveryShapeAgreesWithTheGeneralRule) {
 // falls back to the general rule for everything else. The array has room
 // past its end holding a stale number, so reading one element too far
 // would show.
-TEST_F(OperatorPaths, IndexingInEveryShapeAgreesWithTheGeneralRule) {
+TEST_P(OperatorPaths, IndexingInEveryShapeAgreesWithTheGeneralRule) {
     std::vector<Value> items;
     items.reserve(4);
     for (Value v : {Value::number(5), Value::string("t"), Value::array({}), Value::number(99)})

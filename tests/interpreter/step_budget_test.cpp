@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "interpreter/interpreter.h"
+#include "interpreter/run_guard.h"
 #include "lexer/lexer.h"
 #include "parser/parser.h"
 
