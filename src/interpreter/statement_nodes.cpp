@@ -137,7 +137,7 @@ struct MatchNode final : StmtNode {
         CodeBlock body;
     };
     // The widest range of integers a table covers.
-    static constexpr std::int64_t kMaxTableSpan = 1024;
+    static constexpr std::uint64_t kMaxTableSpan = 1024;
 
     void exec(Interpreter& in) const override {
         if (in.check_stop()) return;
@@ -196,11 +196,17 @@ struct MatchNode final : StmtNode {
             high = std::max(high, arm.literal.as_number());
             ++reachable;
         }
-        if (reachable < 2 || high - low >= kMaxTableSpan || high - low < 0) return;
-        table.assign(static_cast<std::size_t>(high - low) + 1, -1);
+        // The span is counted without sign: the integers at both ends of
+        // the range (-9223372036854775808 and 9223372036854775807) are a
+        // span no signed integer holds.
+        const auto offset_of = [low](std::int64_t v) {
+            return static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(low);
+        };
+        if (reachable < 2 || offset_of(high) >= kMaxTableSpan) return;
+        table.assign(offset_of(high) + 1, -1);
         table_low = low;
         for (std::size_t i = 0; i < reachable; ++i) {
-            auto& entry = table[static_cast<std::size_t>(arms[i].literal.as_number() - low)];
+            auto& entry = table[offset_of(arms[i].literal.as_number())];
             if (entry < 0) entry = static_cast<std::int16_t>(i);
         }
         if (reachable < arms.size()) fallback = &arms[reachable];

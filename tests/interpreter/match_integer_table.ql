@@ -43,3 +43,11 @@ print(first(calls, rebind()))
 print(calls)
 # expect: 2
 # expect: 100
+# Integers at both ends of the range span more than any signed integer
+# holds: no table is made, and each arm is still found.
+for v in [3, 9223372036854775807, -9223372036854775807 - 1] {
+  match v { 3 => print("three") 9223372036854775807 => print("top") -9223372036854775807 => print("no") _ => print("bottom") }
+}
+# expect: three
+# expect: top
+# expect: bottom
