@@ -33,9 +33,7 @@ Value builtin_push(Runtime& in, const Arguments& args) {
     return array;
 }
 
-const InPlaceUpdate kPushInPlace{Value::Array, 1, [](Value& array, Value* values, std::size_t) {
-                                     push_item(array, std::move(values[0]));
-                                 }};
+const InPlaceUpdate kPushInPlace{Value::Array, push_item, nullptr};
 
 Value builtin_pop(Runtime& in, const Arguments& args) {
     Value array = args.value(0);

@@ -77,7 +77,7 @@ Value builtin_concat(Runtime& in, const Arguments& args) {
     return result;
 }
 
-const InPlaceUpdate kConcatInPlace{Value::String, SIZE_MAX,
+const InPlaceUpdate kConcatInPlace{Value::String, nullptr,
                                    [](Value& text, Value* values, std::size_t count) {
                                        std::string& out = text.text_mut();
                                        for (std::size_t i = 0; i < count; ++i) {

@@ -81,16 +81,18 @@ using BuiltinFunction = Value (*)(Runtime&, const Arguments&);
 // concat) can say how to make it where a variable keeps that value, for a
 // statement that replaces the variable by the result (`xs = push(xs, v)`):
 // building a value piece by piece then costs time in proportion to its
-// length, not to its square. The statement applies it only when the
-// variable holds a value of kind `target` in its own binding and the other
-// arguments can neither read the variable nor run any code; it evaluates
-// the first `arguments` of those (all of them, when fewer), left to right,
-// and hands them to `apply` with the variable's value (shared with no
-// other, copied first if need be). Otherwise the call runs as written.
+// length, not to its square. The statement does so only when the variable
+// holds a value of kind `target` and the other arguments can neither read
+// the variable nor run any code; it evaluates them left to right and
+// hands them over with the variable's value (shared with no other, copied
+// first if need be). Otherwise the call runs as written. A built-in gives
+// one of two forms: `append`, which takes the second argument alone (the
+// others are never evaluated, as by the built-in), or `append_all`, which
+// takes all the others.
 struct InPlaceUpdate {
     Value::Kind target;
-    std::size_t arguments; // SIZE_MAX: all of them
-    void (*apply)(Value& target, Value* values, std::size_t count);
+    void (*append)(Value& target, Value item);
+    void (*append_all)(Value& target, Value* values, std::size_t count);
 };
 
 // What the interpreter needs to know of a built-in beyond its function.

@@ -8,12 +8,17 @@
 // report (see warnings.h). So a run with warnings computes exactly what a
 // run without them computes, by the same steps in the same order.
 //
+// (Hooks whose arguments would have to live in memory are skipped for
+// Unwatched at compile time, kWatched below, so that ordinary code keeps
+// them in registers.)
+//
 // A watch's begin() is called before anything is evaluated, and its value
 // handed to the hooks: watched code counts the findings so far, so that a
 // null operand that came with a finding of its own is not reported again.
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "interpreter/code.h"
@@ -22,6 +27,8 @@
 #include "interpreter/ranges.h"
 
 namespace quillo {
+
+template <typename W> inline constexpr bool kWatched = !std::is_same_v<W, Unwatched>;
 
 // `-operand`: null for anything but a number.
 template <typename W>
@@ -111,7 +118,7 @@ Value evaluate_builtin(Interpreter& in, const BuiltinEntry& entry, const Argumen
                        const W& w) {
     if (in.check_stop()) return Value();
     const auto mark = w.begin();
-    Value result = call_builtin(in, entry, args.arguments(in));
+    Value result = call_builtin(in.runtime(), entry, args.arguments(in));
     // A stop recorded inside a built-in (say while displaying a deeply
     // nested value) stops the run like one in the interpreter.
     in.check_stop();
@@ -149,9 +156,13 @@ template <std::size_t N> inline constexpr bool kFixedArgs<FixedArgs<N>> = true;
 // Argument i, evaluated in the caller's scope.
 template <typename Args, typename W>
 QUILLO_INLINE Value call_argument(Interpreter& in, const Args& args, std::size_t i, const W& w) {
-    Value v = args.value(in, i);
-    w.argument(i, v);
-    return v;
+    if constexpr (!kWatched<W>) {
+        return args.value(in, i);
+    } else {
+        Value v = args.value(in, i);
+        w.argument(i, v);
+        return v;
+    }
 }
 
 template <typename Args, typename W, std::size_t... I>
@@ -160,7 +171,7 @@ QUILLO_INLINE Value call_fixed(Interpreter& in, const Value& function, const Arg
     // Each argument made where it is kept (a braced list is evaluated left
     // to right), with no null written first.
     Value values[] = {call_argument(in, args, I, w)...};
-    w.arity(function, sizeof...(I));
+    if constexpr (kWatched<W>) w.arity(function, sizeof...(I));
     return in.call_compiled(function, values, sizeof...(I));
 }
 
@@ -169,7 +180,7 @@ QUILLO_INLINE Value call_fixed(Interpreter& in, const Value& function, const Arg
 // evaluated in the caller's scope, before the call's scope exists, and
 // kept on the native stack.
 template <typename Args, typename W>
-Value call_user(Interpreter& in, std::uint32_t name, const Args& args, const W& w) {
+QUILLO_INLINE Value call_user(Interpreter& in, std::uint32_t name, const Args& args, const W& w) {
     const Value& held = in.environment().read(name);
     if (!held.is(Value::Function)) {
         w.not_function(held);
@@ -180,7 +191,7 @@ Value call_user(Interpreter& in, std::uint32_t name, const Args& args, const W& 
     const Value function = held;
     if constexpr (kFixedArgs<Args>) {
         if constexpr (Args::count() == 0) {
-            w.arity(function, 0);
+            if constexpr (kWatched<W>) w.arity(function, 0);
             return in.call_compiled(function, nullptr, 0);
         } else {
             return call_fixed(in, function, args, w, std::make_index_sequence<Args::count()>());
@@ -190,7 +201,7 @@ Value call_user(Interpreter& in, std::uint32_t name, const Args& args, const W& 
         ValueBuffer<kInlineArguments> values(count);
         for (std::size_t i = 0; i < count; ++i)
             values[i] = call_argument(in, args, i, w);
-        w.arity(function, count);
+        if constexpr (kWatched<W>) w.arity(function, count);
         return in.call_compiled(function, values.data(), count);
     }
 }

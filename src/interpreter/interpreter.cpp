@@ -11,14 +11,10 @@ Interpreter::Interpreter() {
     init_stack_guard();
 }
 
-Interpreter::~Interpreter() {
-    // An extension may hold resources (a window) that should go before
-    // anything else.
-    extensions_.clear();
-}
+Interpreter::~Interpreter() = default;
 
 void Interpreter::clear_signals() {
-    signals_ = 0;
+    runtime_.signals_ = 0;
     return_value_ = Value();
     init_stack_guard();
 }
@@ -69,7 +65,7 @@ void Interpreter::run(const Program& program) {
     // pending.
     for (const StmtPtr& stmt : code) {
         stmt->exec(*this);
-        if ((signals_ & (kReturn | kStop)) != 0) return;
+        if ((runtime_.signals_ & (kReturn | kStop)) != 0) return;
     }
 }
 

@@ -24,7 +24,7 @@ namespace quillo {
 // the stack runs out first.)
 inline constexpr std::size_t kMaxCallDepth = 1'000'000;
 
-class Interpreter : public Runtime {
+class Interpreter {
   public:
     Interpreter();
     ~Interpreter();
@@ -51,7 +51,7 @@ class Interpreter : public Runtime {
     void execute_block(const CodeBlock& block) {
         for (const StmtPtr& stmt : block) {
             stmt->exec(*this);
-            if (signals_ != 0) return;
+            if (runtime_.signals_ != 0) return;
         }
     }
 
@@ -65,16 +65,38 @@ class Interpreter : public Runtime {
 
     Environment& environment() { return env_; }
 
-    // ---- Signals (see Runtime).
-    bool return_pending() const { return (signals_ & kReturn) != 0; }
-    bool break_pending() const { return (signals_ & kBreak) != 0; }
-    bool continue_pending() const { return (signals_ & kContinue) != 0; }
+    // ---- What built-ins see of the run (see runtime.h), and its forms
+    // for the interpreter's own code.
+    Runtime& runtime() { return runtime_; }
+    bool stopped() const { return runtime_.stopped(); }
+    bool check_stop() { return runtime_.check_stop(); }
+    void set_step_budget(std::uint64_t steps) { runtime_.set_step_budget(steps); }
+    bool has_step_budget() const { return runtime_.has_step_budget(); }
+    bool spend_step() { return runtime_.spend_step(); }
+    bool spend_steps(std::uint64_t steps) { return runtime_.spend_steps(steps); }
+    static constexpr std::uint64_t kRangeStepNumbers = Runtime::kRangeStepNumbers;
+    Extension& extension(const void* key, std::unique_ptr<Extension> (*make)()) {
+        return runtime_.extension(key, make);
+    }
+    Value type_name_value(Value::Kind kind) { return runtime_.type_name_value(kind); }
+    void watch(Warnings* warnings) { runtime_.watch(warnings); }
+    Warnings* warnings() const { return runtime_.warnings(); }
+    std::string take_null_reason() { return runtime_.take_null_reason(); }
+
+    // ---- Signals.
+    static constexpr std::uint8_t kReturn = Runtime::kReturn;
+    static constexpr std::uint8_t kBreak = Runtime::kBreak;
+    static constexpr std::uint8_t kContinue = Runtime::kContinue;
+    static constexpr std::uint8_t kStop = Runtime::kStop;
+    bool return_pending() const { return (runtime_.signals_ & kReturn) != 0; }
+    bool break_pending() const { return (runtime_.signals_ & kBreak) != 0; }
+    bool continue_pending() const { return (runtime_.signals_ & kContinue) != 0; }
     const Value& return_value() const { return return_value_; }
-    std::uint8_t signals() const { return signals_; }
+    std::uint8_t signals() const { return runtime_.signals_; }
 
     void signal_return(Value value) {
         return_value_ = std::move(value);
-        signals_ |= kReturn;
+        runtime_.signals_ |= kReturn;
     }
     // The same for a value given as its two words; inline when no value is
     // pending already (a call takes the one its body returned), so that a
@@ -84,18 +106,18 @@ class Interpreter : public Runtime {
             return signal_return_general(raw);
         Value taken = Value::adopt(raw);
         Value::relocate(return_value_, taken);
-        signals_ |= kReturn;
+        runtime_.signals_ |= kReturn;
     }
     [[gnu::noinline]] void signal_return_general(RawValue raw) { signal_return(Value::adopt(raw)); }
-    void signal_break() { signals_ |= kBreak; }
-    void signal_continue() { signals_ |= kContinue; }
+    void signal_break() { runtime_.signals_ |= kBreak; }
+    void signal_continue() { runtime_.signals_ |= kContinue; }
     // What a loop does after each turn of its body: true when the loop
     // must end (a pending return, break or stop), otherwise a pending
     // continue is consumed.
     bool loop_turn_ends() {
-        if (signals_ != 0) [[unlikely]] {
-            if ((signals_ & (kReturn | kBreak | kStop)) != 0) return true;
-            signals_ &= static_cast<std::uint8_t>(~kContinue);
+        if (runtime_.signals_ != 0) [[unlikely]] {
+            if ((runtime_.signals_ & (kReturn | kBreak | kStop)) != 0) return true;
+            runtime_.signals_ &= static_cast<std::uint8_t>(~kContinue);
         }
         if (spend_step()) return true;
         // A stop recorded from outside the run (an interruption) ends even
@@ -104,7 +126,7 @@ class Interpreter : public Runtime {
     }
     // What a loop does when it is left, by any path: a pending break is
     // consumed.
-    void loop_left() { signals_ &= static_cast<std::uint8_t>(~kBreak); }
+    void loop_left() { runtime_.signals_ &= static_cast<std::uint8_t>(~kBreak); }
 
     // Clears every pending signal and a recorded stop, after a run was
     // stopped midway.
@@ -118,6 +140,9 @@ class Interpreter : public Runtime {
 
     Environment env_;
     Value return_value_;
+    // Declared last, so released first: the state of the libraries of
+    // built-ins (a window) goes before anything else.
+    Runtime runtime_;
 };
 
 // The scope of one call, closed however the call ends (also when an
@@ -159,7 +184,7 @@ QUILLO_INLINE Value Interpreter::call_compiled(const Value& function, Value* arg
         execute_block(code.body);
         if (return_pending()) {
             result = std::move(return_value_);
-            signals_ &= static_cast<std::uint8_t>(~kReturn);
+            runtime_.signals_ &= static_cast<std::uint8_t>(~kReturn);
         }
     }
     // A break or continue that ended the body stays pending for the

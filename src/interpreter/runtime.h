@@ -29,6 +29,10 @@ class Extension {
 
 class Runtime {
   public:
+    Runtime() = default;
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
     // ---- Signals (the interpreter sets the first three).
     static constexpr std::uint8_t kReturn = 1;
     static constexpr std::uint8_t kBreak = 2;
@@ -97,15 +101,11 @@ class Runtime {
     void set_null_reason(std::string reason) { null_reason_ = std::move(reason); }
     std::string take_null_reason() { return std::exchange(null_reason_, std::string()); }
 
-  protected:
-    Runtime() = default;
-    ~Runtime() = default;
-    Runtime(const Runtime&) = delete;
-    Runtime& operator=(const Runtime&) = delete;
+  private:
+    friend class Interpreter; // which keeps its signals here
 
     std::uint8_t signals_ = 0;
 
-  private:
     bool budget_spent();
 
     // Practically endless unless a harness sets a budget.
@@ -115,10 +115,9 @@ class Runtime {
     std::string null_reason_;
     std::array<Value, Value::Null + 1> type_names_;
 
-  protected:
     // Declared last, so released first: an extension may hold resources
     // (a window) that should go before anything else. (An interpreter
-    // releases them itself first, before its variables.)
+    // keeps its run last, so the run goes before its variables.)
     std::vector<std::pair<const void*, std::unique_ptr<Extension>>> extensions_;
 };
 

@@ -177,33 +177,65 @@ StmtPtr make_update(Compiler& c, StmtNode::Kind kind, Symbol name, TokenKind op,
         []() -> StmtPtr { return nullptr; });
 }
 
-// `x = f(x, e1, e2, ...)` for a built-in f with an in-place form (see
-// InPlaceUpdate), where no e mentions x or calls anything. The e's are all
-// evaluated before the value changes, so a run stopped among them leaves x
-// as it was, as the call would. Any other case runs the call as written
+// The general path of the in-place nodes: the call as written, its value
+// stored unless the run was stopped.
+[[gnu::noinline]] void run_call(Interpreter& in, const ExprPtr& call, std::uint32_t name) {
+    Value result = call->eval(in);
+    if (in.stopped()) return;
+    in.environment().set(name, std::move(result));
+}
+
+// `x = f(x, e)` for a built-in f whose in-place form appends one item
+// (push), where e neither mentions x nor calls anything. As with the call,
+// e is evaluated only when x holds a value of the target kind, and after x
+// is read; e cannot change x. Any other case runs the call as written
 // (compiled as any call is, so with warnings it reports as a call does).
-struct InPlaceCallNode final : StmtNode {
-    InPlaceCallNode(Kind k, Symbol n, const InPlaceUpdate& u, std::vector<ExprPtr> e, ExprPtr c)
+struct AppendNode final : StmtNode {
+    AppendNode(Kind k, Symbol n, const InPlaceUpdate& u, ExprPtr i, ExprPtr c)
+        : StmtNode(k), name(n.id()), target(u.target), append(u.append), item(std::move(i)),
+          call(std::move(c)) {}
+    void exec(Interpreter& in) const override {
+        if (in.check_stop()) return;
+        Environment& env = in.environment();
+        if (!env.read(name).is(target)) return run_call(in, call, name);
+        Value v = item->eval(in);
+        if (in.stopped()) return;
+        if (Value* slot = env.own_slot(name)) return append(*slot, std::move(v));
+        // The value was read from a binding that the assignment does not
+        // write (an outer call's variable): the result is a new value in
+        // this scope.
+        Value result = env.read(name);
+        append(result, std::move(v));
+        env.set(name, std::move(result));
+    }
+    std::uint32_t name;
+    Value::Kind target;
+    void (*append)(Value&, Value);
+    ExprPtr item;
+    ExprPtr call;
+};
+
+// `x = f(x, e1, e2, ...)` for a built-in f whose in-place form appends all
+// the other arguments (concat), where no e mentions x or calls anything.
+// The e's are all evaluated before the value changes, so a run stopped
+// among them leaves x as it was, as the call would.
+struct AppendAllNode final : StmtNode {
+    AppendAllNode(Kind k, Symbol n, const InPlaceUpdate& u, std::vector<ExprPtr> e, ExprPtr c)
         : StmtNode(k), name(n.id()), update(u), extra(std::move(e)), call(std::move(c)) {}
     void exec(Interpreter& in) const override {
         if (in.check_stop()) return;
         Environment& env = in.environment();
         const Value* slot = env.own_slot(name);
-        if (slot == nullptr || !slot->is(update.target)) return run_call(in);
+        if (slot == nullptr || !slot->is(update.target)) return run_call(in, call, name);
         ValueBuffer<8> values(extra.size());
         for (std::size_t i = 0; i < extra.size(); ++i)
             values[i] = extra[i]->eval(in);
         if (in.stopped()) return;
-        update.apply(*env.own_slot(name), values.data(), extra.size());
-    }
-    [[gnu::noinline]] void run_call(Interpreter& in) const {
-        Value result = call->eval(in);
-        if (in.stopped()) return;
-        in.environment().set(name, std::move(result));
+        update.append_all(*env.own_slot(name), values.data(), extra.size());
     }
     std::uint32_t name;
     const InPlaceUpdate& update;
-    std::vector<ExprPtr> extra; // the arguments after x that the update takes
+    std::vector<ExprPtr> extra; // the arguments after x
     ExprPtr call;
 };
 
@@ -225,15 +257,19 @@ StmtPtr make_in_place_call(Compiler& c, StmtNode::Kind kind, Symbol name, const 
     const auto* target = std::get_if<Expr::Identifier>(&call->args[0].node);
     if (target == nullptr || !(target->name == name)) return nullptr;
     const InPlaceUpdate& update = *builtin->traits.update;
-    const std::size_t taken = std::min<std::size_t>(call->args.size() - 1, update.arguments);
+    const std::size_t taken = update.append != nullptr ? 1 : call->args.size() - 1;
+    if (taken >= call->args.size()) return nullptr;
     for (std::size_t i = 1; i <= taken; ++i) {
         if (!independent_of(call->args[i], name)) return nullptr;
     }
     std::vector<ExprPtr> extra;
     for (std::size_t i = 1; i <= taken; ++i)
         extra.push_back(compile_expr(c, call->args[i]));
-    return std::make_unique<InPlaceCallNode>(kind, name, update, std::move(extra),
-                                             compile_expr(c, value));
+    ExprPtr whole = compile_expr(c, value);
+    if (update.append != nullptr)
+        return std::make_unique<AppendNode>(kind, name, update, std::move(extra[0]),
+                                            std::move(whole));
+    return std::make_unique<AppendAllNode>(kind, name, update, std::move(extra), std::move(whole));
 }
 
 // `let x = x op e` or `x = x op e`: the update node when it applies.

@@ -249,7 +249,7 @@ int tokenize_parse_run(std::string_view text) {
     quillo::set_walk_budget(kWalkBlocks);
     start_counting();
     quillo::Canvas& canvas = run_canvas();
-    graphics_state(interpreter).attach_canvas(&canvas);
+    graphics_state(interpreter.runtime()).attach_canvas(&canvas);
     quillo::run_guarded(interpreter, [&] { interpreter.run(program); });
     finish_painting();
     return 0;

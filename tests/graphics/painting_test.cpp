@@ -31,7 +31,7 @@ bool run(Interpreter& in, std::string_view source) {
 struct Painting : ::testing::Test {
     Interpreter in;
     testing::RecordingCanvas canvas;
-    void SetUp() override { graphics_state(in).attach_canvas(&canvas); }
+    void SetUp() override { graphics_state(in.runtime()).attach_canvas(&canvas); }
 };
 
 TEST_F(Painting, DrawAndFillDispatchOnTheShape) {
@@ -127,7 +127,7 @@ TEST(NoWindow, PaintingWithoutAWindowNeverStartsTheGraphicsLibrary) {
     )"));
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "false\nnull\nnull\n");
     EXPECT_EQ(SDL_WasInit(0), 0u);
-    EXPECT_EQ(graphics_state(in).canvas(), nullptr);
+    EXPECT_EQ(graphics_state(in.runtime()).canvas(), nullptr);
 }
 
 } // namespace
