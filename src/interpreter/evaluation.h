@@ -32,7 +32,7 @@ template <typename W> inline constexpr bool kWatched = !std::is_same_v<W, Unwatc
 
 // `-operand`: null for anything but a number.
 template <typename W>
-Value evaluate_negation(Interpreter& in, const ExprNode& operand, const W& w) {
+QUILLO_INLINE Value evaluate_negation(Interpreter& in, const ExprNode& operand, const W& w) {
     if (in.check_stop()) return Value();
     const auto mark = w.begin();
     const Value v = operand.eval(in);
@@ -44,8 +44,8 @@ Value evaluate_negation(Interpreter& in, const ExprNode& operand, const W& w) {
 // `left op right` for an operator token that no value takes (the grammar
 // allows a few): decided by the general rule, which gives null.
 template <typename W>
-Value evaluate_generic_binary(Interpreter& in, const ExprNode& left, TokenKind op,
-                              const ExprNode& right, const W& w) {
+QUILLO_INLINE Value evaluate_generic_binary(Interpreter& in, const ExprNode& left, TokenKind op,
+                                            const ExprNode& right, const W& w) {
     if (in.check_stop()) return Value();
     const auto mark = w.begin();
     Value l = left.eval(in);
@@ -61,8 +61,9 @@ Value evaluate_generic_binary(Interpreter& in, const ExprNode& left, TokenKind o
 // begins and how many numbers it holds. False when it is no range: a bound
 // that is not a number, or one too large for memory (reported).
 template <typename W>
-bool evaluate_range_bounds(Interpreter& in, const ExprNode& start, const ExprNode& end,
-                           std::int64_t& from, std::uint64_t& length, const W& w) {
+QUILLO_INLINE bool evaluate_range_bounds(Interpreter& in, const ExprNode& start,
+                                         const ExprNode& end, std::int64_t& from,
+                                         std::uint64_t& length, const W& w) {
     const auto mark = w.begin();
     const Value s = start.eval(in);
     const Value e = end.eval(in);
@@ -73,7 +74,8 @@ bool evaluate_range_bounds(Interpreter& in, const ExprNode& start, const ExprNod
 
 // `start..end`: the array of the numbers from start up to end.
 template <typename W>
-Value evaluate_range(Interpreter& in, const ExprNode& start, const ExprNode& end, const W& w) {
+QUILLO_INLINE Value evaluate_range(Interpreter& in, const ExprNode& start, const ExprNode& end,
+                                   const W& w) {
     if (in.check_stop()) return Value();
     std::int64_t from = 0;
     std::uint64_t length = 0;
@@ -93,7 +95,8 @@ struct ForHead {
 };
 
 template <typename W>
-void run_for(Interpreter& in, const ForHead& head, const CodeBlock& body, const W& w) {
+QUILLO_INLINE void run_for(Interpreter& in, const ForHead& head, const CodeBlock& body,
+                           const W& w) {
     if (in.check_stop()) return;
     if (head.start) {
         std::int64_t from = 0;
@@ -114,8 +117,8 @@ void run_for(Interpreter& in, const ForHead& head, const CodeBlock& body, const 
 
 // A call of a built-in.
 template <typename W>
-Value evaluate_builtin(Interpreter& in, const BuiltinEntry& entry, const ArgumentNodes& args,
-                       const W& w) {
+QUILLO_INLINE Value evaluate_builtin(Interpreter& in, const BuiltinEntry& entry,
+                                     const ArgumentNodes& args, const W& w) {
     if (in.check_stop()) return Value();
     const auto mark = w.begin();
     Value result = call_builtin(in.runtime(), entry, args.arguments(in));

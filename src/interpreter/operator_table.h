@@ -74,19 +74,32 @@ inline constexpr bool kIsComparison = kRow<Op>.kind == OperatorClass::Comparison
 // Whether Op has a rule for two integers and for two floats.
 template <TokenKind Op> inline constexpr bool kIsNumeric = kRow<Op>.kind != OperatorClass::Logic;
 
+// Whether an operator is applied by a compound assignment (`+=`).
+constexpr bool is_compound(const OperatorRow& row) {
+    return row.compound != TokenKind::Eof;
+}
+constexpr bool any_operator(const OperatorRow&) {
+    return true;
+}
+
 // Calls known.template operator()<Op>() for the operator token given at
-// run time, or other() for a token that is no operator: a switch over the
-// table, so that code fixing the operator in a type needs no list of its
-// own.
-template <typename Known, typename Other>
+// run time when its row is one that `Accept` accepts, or other() for any
+// other token: a switch over the table, so that code fixing the operator in
+// a type needs no list of its own.
+template <auto Accept = any_operator, typename Known, typename Other>
 decltype(auto) dispatch_operator(TokenKind op, Known&& known, Other&& other) {
     switch (op) {
 #define QUILLO_OPERATOR_CASE(TOKEN, ...)                                                           \
-    case TokenKind::TOKEN: return known.template operator()<TokenKind::TOKEN>();
+    case TokenKind::TOKEN:                                                                         \
+        if constexpr (Accept(kRow<TokenKind::TOKEN>)) {                                            \
+            return known.template operator()<TokenKind::TOKEN>();                                  \
+        }                                                                                          \
+        break;
         QUILLO_OPERATORS(QUILLO_OPERATOR_CASE)
 #undef QUILLO_OPERATOR_CASE
-    default: return other();
+    default: break;
     }
+    return other();
 }
 
 // The operator a compound assignment applies (`+=` gives `+`); any other

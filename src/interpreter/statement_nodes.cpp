@@ -64,7 +64,7 @@ struct CompoundAssignNode final : StmtNode {
         Value old = in.environment().read(name);
         Value operand = value->eval(in);
         if (in.stopped()) return;
-        Value result = dispatch_operator(
+        Value result = dispatch_operator<is_compound>(
             op, [&]<TokenKind Op>() { return binary<Op>(std::move(old), std::move(operand)); },
             [&] { return apply_binary(std::move(old), op, std::move(operand)); });
         in.environment().set(name, std::move(result));

@@ -148,12 +148,10 @@ StmtPtr make_update_node(StmtNode::Kind kind, Symbol name, Operand operand, Watc
 StmtPtr make_update(Compiler& c, StmtNode::Kind kind, Symbol name, TokenKind op,
                     const Expr& operand, std::uint32_t op_offset, std::uint32_t name_offset) {
     if (!independent_of(operand, name)) return nullptr;
-    return dispatch_operator(
+    return dispatch_operator<is_compound>(
         op,
         [&]<TokenKind Op>() -> StmtPtr {
-            if constexpr (kRow<Op>.compound == TokenKind::Eof) {
-                return nullptr;
-            } else {
+            {
                 Warnings* w = c.warnings();
                 if (w == nullptr)
                     return make_update_node<Op>(kind, name, compile_operand(c, operand),
@@ -227,7 +225,7 @@ struct AppendAllNode final : StmtNode {
         Environment& env = in.environment();
         const Value* slot = env.own_slot(name);
         if (slot == nullptr || !slot->is(update.target)) return run_call(in, call, name);
-        ValueBuffer<8> values(extra.size());
+        ValueBuffer<4> values(extra.size());
         for (std::size_t i = 0; i < extra.size(); ++i)
             values[i] = extra[i]->eval(in);
         if (in.stopped()) return;
