@@ -120,12 +120,14 @@ template <typename W>
 QUILLO_INLINE Value evaluate_builtin(Interpreter& in, const BuiltinEntry& entry,
                                      const ArgumentNodes& args, const W& w) {
     if (in.check_stop()) return Value();
-    const auto mark = w.begin();
+    [[maybe_unused]] const auto mark = w.begin();
     Value result = call_builtin(in.runtime(), entry, args.arguments(in));
     // A stop recorded inside a built-in (say while displaying a deeply
     // nested value) stops the run like one in the interpreter.
     in.check_stop();
-    if (!in.stopped()) w.builtin_done(in, mark, result);
+    if constexpr (kWatched<W>) {
+        if (!in.stopped()) w.builtin_done(in, mark, result);
+    }
     return result;
 }
 

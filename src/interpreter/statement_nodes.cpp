@@ -64,9 +64,10 @@ struct CompoundAssignNode final : StmtNode {
         Value old = in.environment().read(name);
         Value operand = value->eval(in);
         if (in.stopped()) return;
-        Value result = dispatch_operator<is_compound>(
-            op, [&]<TokenKind Op>() { return binary<Op>(std::move(old), std::move(operand)); },
-            [&] { return apply_binary(std::move(old), op, std::move(operand)); });
+        Value result;
+        dispatch_operator<is_compound>(
+            op, [&]<TokenKind Op>() { result = binary<Op>(std::move(old), std::move(operand)); },
+            [&] { result = apply_binary(std::move(old), op, std::move(operand)); });
         in.environment().set(name, std::move(result));
     }
     std::uint32_t name;
