@@ -3,10 +3,17 @@
 
 The keywords are read from the lexer (keyword_texts in lexer.cpp) and the
 built-ins from their tables (builtins.h, graphics_builtins.h), so a word added to the language
-and forgotten in an editor file fails here."""
+and forgotten in an editor file fails here. Then, where Debian's Vim is
+installed, Vim itself opens a .ql file with the project's folder on its
+runtime path: the file type must be quillo (Vim's own rules claim *.ql
+first) and `let` must be coloured as a keyword."""
 import json
+import os
 import re
+import shutil
+import subprocess
 import sys
+import tempfile
 
 
 def words_of_vim(text):
@@ -32,6 +39,27 @@ def words_of_textmate(text):
     return words
 
 
+def vim_check(root):
+    if shutil.which("vim") is None:
+        print("skip: no vim")
+        return 0
+    with tempfile.TemporaryDirectory() as tmp:
+        script, out = os.path.join(tmp, "t.ql"), os.path.join(tmp, "out")
+        with open(script, "w") as f:
+            f.write("let x = 1\nprint(x)\n")
+        subprocess.run(["vim", "-Es", "-u", "NONE", "-i", "NONE", "-N",
+                        "--cmd", f"set rtp^={root}/editors/vim", "-c", "filetype on",
+                        "-c", "syntax on", "-c", f"edit {script}",
+                        "-c", f"call writefile([&filetype, synIDattr(synID(1, 1, 1), 'name'), "
+                              f"synIDattr(synID(2, 1, 1), 'name')], '{out}')", "-c", "qa!"],
+                       stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
+        got = open(out).read().split() if os.path.exists(out) else []
+    if got != ["quillo", "quilloKeyword", "quilloBuiltin"]:
+        print(f"FAIL vim: file type and groups at `let` and `print` are {got}")
+        return 1
+    return 0
+
+
 def main(root):
     lexer = open(f"{root}/src/lexer/lexer.cpp").read()
     keywords = re.findall(r'"([a-z]+)"', lexer.split("kKeywords[] = {")[1].split("};")[0])
@@ -46,7 +74,8 @@ def main(root):
         if missing:
             print(f"FAIL {path} does not highlight: {', '.join(missing)}")
             failures += 1
-    print("ok" if failures == 0 else f"{failures} editor file(s) incomplete")
+    failures += vim_check(root)
+    print("ok" if failures == 0 else f"{failures} editor check(s) failed")
     return 1 if failures else 0
 
 
