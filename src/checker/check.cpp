@@ -198,8 +198,10 @@ class TreeCheck {
         const std::string code = "`" + name.text() + "`";
         std::string message;
         if (called) {
-            message = code + " is called but defined nowhere (no `def` or variable has this "
-                             "name, and it is no built-in): the call yields null";
+            message = code +
+                      " is called but defined nowhere (no `def` or variable has this "
+                      "name, and it is no built-in): the call yields null" +
+                      call_hint(name.text());
         } else {
             message = code + " is never given a value anywhere in the program: it reads as null";
         }
@@ -265,6 +267,60 @@ class TreeCheck {
     }
 };
 
+// Where the string that begins at `open` ends: the offset of its closing
+// quote, or the end of the text; `lines` tells whether it spans lines.
+std::size_t string_end(std::string_view text, std::size_t open, bool& lines) {
+    lines = false;
+    std::size_t i = open + 1;
+    while (i < text.size() && text[i] != '"') {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == '\n')
+            lines = true;
+        ++i;
+    }
+    return std::min(i, text.size());
+}
+
+// A string whose closing quote was left out runs on to the next `"`, where
+// the next string was meant to begin; from there the program is read
+// inside out, and the string left open at the end is a later one. When
+// the string just before the one left open spans lines, that is the
+// mistake: it is reported at its opening quote, and nothing from there on
+// is (the names and forms after it are really text, and text is code).
+void blame_open_string(std::string_view text, const TokenList& tokens, Diagnostics& out) {
+    static constexpr std::string_view kOpen = "this string is never closed";
+    const auto open = std::find_if(out.begin(), out.end(), [](const Diagnostic& d) {
+        return std::string_view(d.message).starts_with(kOpen);
+    });
+    if (open == out.end()) return;
+    const Token* before = nullptr;
+    for (const Token& token : tokens) {
+        if (token.offset >= open->offset) break;
+        if (token.kind == TokenKind::String) before = &token;
+    }
+    bool lines = false;
+    if (before == nullptr) return;
+    const std::size_t close = string_end(text, before->offset, lines);
+    if (!lines || close >= open->offset) return;
+    const std::uint32_t at = before->offset;
+    // A bracket opened before it on its line was closed inside the string.
+    const std::size_t line_start =
+        text.rfind('\n', at) == std::string_view::npos ? 0 : text.rfind('\n', at) + 1;
+    std::erase_if(out, [&](const Diagnostic& d) {
+        const std::string_view m = d.message;
+        return d.offset >= at || (d.offset >= line_start && m.starts_with("this `") &&
+                                  m.ends_with("is never closed"));
+    });
+    const auto line =
+        1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(close), '\n');
+    out.push_back(Diagnostic{at, "this string is never closed on its line: it runs on to the `\"` "
+                                 "on line " +
+                                     std::to_string(line) +
+                                     ", and what follows is read as code (is a closing `\"` "
+                                     "missing?)"});
+}
+
 } // namespace
 
 Diagnostics check_program(std::string_view text) {
@@ -273,6 +329,7 @@ Diagnostics check_program(std::string_view text) {
     const Program program = parse_program(tokens, &findings);
     Diagnostics out = std::move(findings.list);
     if (!program.too_deep) TreeCheck(out).run(program, findings.statement_starts);
+    blame_open_string(text, tokens, out);
     std::stable_sort(out.begin(), out.end(),
                      [](const Diagnostic& a, const Diagnostic& b) { return a.offset < b.offset; });
     return out;

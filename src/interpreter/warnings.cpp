@@ -23,8 +23,12 @@ std::string operator_hint(std::uint8_t left, TokenKind op, std::uint8_t right) {
     const auto r = static_cast<Value::Kind>(right);
     const bool numbers =
         (l == Value::Number || l == Value::Float) && (r == Value::Number || r == Value::Float);
+    // Name the integer: that is the operand to change.
     if (numbers && l != r)
-        return " (integers and floats do not mix: write 2.0 for a float, or round with floor)";
+        return std::string(" (integers and floats do not mix: make the ") +
+               (l == Value::Number ? "left" : "right") +
+               " operand, an integer, a float with to_float (2.0, not 2), or round the " +
+               (l == Value::Number ? "right" : "left") + " one with floor)";
     const OperatorRow* row = operator_row(op);
     if (row != nullptr && row->texts && row->kind == OperatorClass::Arithmetic &&
         (l == Value::String || r == Value::String))
@@ -50,6 +54,12 @@ std::string operator_message(std::uint8_t left, TokenKind op, std::uint8_t right
     out += kind_name(right);
     out += "` yields null";
     return out + operator_hint(left, op, right);
+}
+
+std::string call_hint(std::string_view name) {
+    // A learner coming from another language counts with range(n).
+    if (name == "range") return " (the numbers 0 to n - 1 are written `0..n`)";
+    return "";
 }
 
 std::string undefined_message(std::string_view name) {

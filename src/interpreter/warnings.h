@@ -37,6 +37,10 @@ std::string operator_message(std::uint8_t left, TokenKind op, std::uint8_t right
 // never true), for the hints of the warnings and of the checker.
 inline constexpr const char* kNullTest = "test `typeof(x) == \"null\"`";
 
+// A hint for a call of a name that holds no function, where one is known
+// (`range(n)`, which the language writes `0..n`); empty otherwise.
+std::string call_hint(std::string_view name);
+
 // "`x` is not defined here: it reads as null".
 std::string undefined_message(std::string_view name);
 

@@ -429,7 +429,8 @@ struct CallWatch {
             return code(name.text()) + " is not a function (" +
                    (held.is_unset() ? std::string("it is not defined")
                                     : std::string("it holds a ") + kind_name(held.kind())) +
-                   "): the call yields null and its arguments are not evaluated";
+                   "): the call yields null and its arguments are not evaluated" +
+                   call_hint(name.text());
         });
     }
     void argument(std::size_t i, Value& v) const {

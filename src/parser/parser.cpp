@@ -36,8 +36,13 @@ void Parser::note(std::uint32_t at, std::string message) {
 }
 
 void Parser::note_dropped(const char* what) {
-    note(current().offset, std::string("expected ") + what + ", found " + spelling(current()) +
-                               ": the statement was dropped");
+    std::string message = std::string("expected ") + what + ", found " + spelling(current()) +
+                          ": the statement was dropped";
+    // `if x = 5`: a comparison written as an assignment.
+    if (kind() == TokenKind::Assign &&
+        std::string_view(what).find("condition") != std::string_view::npos)
+        message += " (to compare, write `==`)";
+    note(current().offset, std::move(message));
 }
 
 void Parser::note_unclosed(std::uint32_t opener, const char* bracket) {

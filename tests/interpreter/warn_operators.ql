@@ -22,7 +22,7 @@ def main() {
 # expect: null
 # expect: null
 # expect-stderr: warn_operators.ql:4:16: warning: `String + Number` yields null (join texts and other values with concat)
-# expect-stderr: warn_operators.ql:5:13: warning: `Number + Float` yields null (integers and floats do not mix: write 2.0 for a float, or round with floor)
+# expect-stderr: warn_operators.ql:5:13: warning: `Number + Float` yields null (integers and floats do not mix: make the left operand, an integer, a float with to_float (2.0, not 2), or round the right one with floor)
 # expect-stderr: warn_operators.ql:6:13: warning: `Number and Boolean` yields null (`and` takes booleans)
 # expect-stderr: warn_operators.ql:7:15: warning: `String < String` yields null (texts compare with == and != only)
 # expect-stderr: warn_operators.ql:8:11: warning: `-` takes a Number or a Float, not String: the result is null
