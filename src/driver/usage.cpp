@@ -9,12 +9,15 @@
 namespace quillo {
 
 std::string usage_text() {
-    return "Usage: quillo [-v] SCRIPT.ql   run a script (its name must end in .ql)\n"
-           "       quillo [-v]             type code at the >>> prompt; 'exit', 'quit'\n"
+    return "Usage: quillo [-v] [--warn] [--fps N] SCRIPT.ql\n"
+           "                               run a script (its name must end in .ql)\n"
+           "       quillo [-v] [--warn] [--fps N]\n"
+           "                               type code at the >>> prompt; 'exit', 'quit'\n"
            "                               or Ctrl-D ends it, Ctrl-C stops what runs\n"
            "       quillo --check [SCRIPT.ql]\n"
            "                               report likely mistakes without running\n"
            "                               (no script: the program on standard input)\n"
+           "       quillo --help | -h | --version\n"
            "\n"
            "Switches (before or after the script):\n"
            "  -v, --verbose   log each phase and its time on standard error\n"

@@ -2,12 +2,15 @@
 # and nothing runs.
 # args: -v -h {script}
 print("not run")
-# expect: Usage: quillo [-v] SCRIPT.ql   run a script (its name must end in .ql)
-# expect:        quillo [-v]             type code at the >>> prompt; 'exit', 'quit'
+# expect: Usage: quillo [-v] [--warn] [--fps N] SCRIPT.ql
+# expect:                                run a script (its name must end in .ql)
+# expect:        quillo [-v] [--warn] [--fps N]
+# expect:                                type code at the >>> prompt; 'exit', 'quit'
 # expect:                                or Ctrl-D ends it, Ctrl-C stops what runs
 # expect:        quillo --check [SCRIPT.ql]
 # expect:                                report likely mistakes without running
 # expect:                                (no script: the program on standard input)
+# expect:        quillo --help | -h | --version
 # expect:
 # expect: Switches (before or after the script):
 # expect:   -v, --verbose   log each phase and its time on standard error

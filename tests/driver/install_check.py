@@ -8,6 +8,7 @@ Usage: install_check.py BUILD_DIR
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -27,6 +28,14 @@ def main(build):
                      "share/doc/quillo/examples/hello.ql",
                      "share/quillo/editors/vim/syntax/quillo.vim"]:
             assert os.path.isfile(os.path.join(prefix, path)), f"{path} is not installed"
+        # Every link of the installed README and guide leads to a file.
+        docs = os.path.join(prefix, "share/doc/quillo")
+        for name in ["README.md", "language.md"]:
+            text = open(os.path.join(docs, name)).read()
+            for link in re.findall(r"\]\(([^)#\s]+)[^)]*\)", text):
+                if "://" in link:
+                    continue
+                assert os.path.isfile(os.path.join(docs, link)), f"{name} links to {link}, not installed"
         page = subprocess.run(["man", "--warnings", "-l", os.path.join(prefix, path_of_page)],
                               capture_output=True, env=dict(os.environ, MANPAGER="cat",
                                                             MANWIDTH="80"))
