@@ -37,6 +37,8 @@ Options parse_options(const std::vector<std::string>& args) {
             o.check = true;
         } else if (a == "--warn") {
             o.warn = true;
+        } else if (a == "--lsp") {
+            o.lsp = true;
         } else if (o.script_path.empty() && o.request == Request::Run) {
             if (a == "--help" || a == "-h") {
                 o.request = Request::Help;

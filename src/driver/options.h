@@ -25,6 +25,9 @@ struct Options {
     bool check = false;
     // "--warn": run, reporting where a hidden null arises.
     bool warn = false;
+    // "--lsp": serve the language server protocol on standard input and
+    // output instead of running anything.
+    bool lsp = false;
 };
 
 // Scans the arguments after the program's own name. "--verbose" and "-v"

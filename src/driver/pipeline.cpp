@@ -7,6 +7,7 @@
 #include <string>
 
 #include "checker/check.h"
+#include "driver/language_server.h"
 #include "driver/interactive_loop.h"
 #include "driver/log.h"
 #include "driver/script_file.h"
@@ -169,6 +170,7 @@ int driver_main(const Options& options) {
         write_output(options.request == Request::Help ? usage_text() : version_text());
         return 0;
     }
+    if (options.lsp) return run_language_server();
     if (options.script_path.empty()) {
         if (options.check) return check_standard_input(options);
         // The verbose switch has no effect here.

@@ -10,6 +10,8 @@ print("not run")
 # expect:        quillo --check [SCRIPT.ql]
 # expect:                                report likely mistakes without running
 # expect:                                (no script: the program on standard input)
+# expect:        quillo --lsp                serve an editor (the language server
+# expect:                                protocol on standard input and output)
 # expect:        quillo --help | -h | --version
 # expect:
 # expect: Switches (before or after the script):
@@ -22,6 +24,8 @@ print("not run")
 # expect:                   undefined name, mixed kinds, an index out of range...
 # expect:   --fps N         show at most N frames a second in a window (60 unless
 # expect:                   set; 0 shows each frame at once)
+# expect:   --lsp           be a language server for an editor: --check's findings
+# expect:                   as you type, hover, completion, go to definition
 # expect:   -h, --help      show this help and end
 # expect:       --version   show the version and end
 # expect:
