@@ -104,9 +104,10 @@ def hostile(quillo):
         request(4, "textDocument/hover", {"textDocument": 5}),
         {"jsonrpc": "2.0", "method": "exit"},
     ], raw=b"garbage\r\nX-Nothing: 1\r\n\r\nContent-Length: 5\r\n\r\n{nope"
-           + b"Content-Length: 2\r\n\r\n[]")
+           + b"Content-Length: 2\r\n\r\n[]"
+           + b'Content-Length: 24\r\n\r\n{"id": 9, "method": "\xff"}')
     codes = [m.get("error", {}).get("code") for m in out]
-    assert codes == [-32700, -32600, -32002, None, -32601, -32602], (codes, out)
+    assert codes == [-32700, -32600, -32700, -32002, None, -32601, -32602], (codes, out)
     assert status == 1 and err == b"", (status, err)  # exit without shutdown
     # A 50 MB document: its findings are published, and the server goes on.
     big = "let a = 1\n" * 5_000_000 + "print(zz)\n"
