@@ -115,19 +115,19 @@ QUILLO_INLINE void run_for(Interpreter& in, const ForHead& head, const CodeBlock
     loop_over_array(in, head.variable, array, body);
 }
 
-// A call of a built-in.
-template <typename W>
-QUILLO_INLINE Value evaluate_builtin(Interpreter& in, const BuiltinEntry& entry,
-                                     const ArgumentNodes& args, const W& w) {
+// A call of a built-in: a node with the built-in's `entry` and its `args`
+// (ArgumentNodes). The node is passed whole, not its members, so that they
+// are read where they are used: read ahead, they would be kept in saved
+// registers across the stop check.
+template <typename Node, typename W>
+Value evaluate_builtin(Interpreter& in, const Node& node, const W& w) {
     if (in.check_stop()) return Value();
-    [[maybe_unused]] const auto mark = w.begin();
-    Value result = call_builtin(in.runtime(), entry, args.arguments(in));
+    const auto mark = w.begin();
+    Value result = call_builtin(in.runtime(), node.entry, node.args.arguments(in));
     // A stop recorded inside a built-in (say while displaying a deeply
     // nested value) stops the run like one in the interpreter.
     in.check_stop();
-    if constexpr (kWatched<W>) {
-        if (!in.stopped()) w.builtin_done(in, mark, result);
-    }
+    if (!in.stopped()) w.builtin_done(in, mark, result);
     return result;
 }
 
@@ -180,13 +180,17 @@ QUILLO_INLINE Value call_fixed(Interpreter& in, const Value& function, const Arg
     return in.call_compiled(function, values, sizeof...(I));
 }
 
-// A call of the user function a variable holds: when it holds no function,
-// the call is null and no argument is evaluated. The arguments are
-// evaluated in the caller's scope, before the call's scope exists, and
-// kept on the native stack.
-template <typename Args, typename W>
-QUILLO_INLINE Value call_user(Interpreter& in, std::uint32_t name, const Args& args, const W& w) {
-    const Value& held = in.environment().read(name);
+// A call of the user function a variable holds: a node with the
+// variable's `name` (its symbol's id) and its `args` (passed whole, as to
+// evaluate_builtin). When the variable holds no function, the call is null
+// and no argument is evaluated. The arguments are evaluated in the
+// caller's scope, before the call's scope exists, and kept on the native
+// stack.
+template <typename Node, typename W>
+QUILLO_INLINE Value call_user(Interpreter& in, const Node& node, const W& w) {
+    const auto& args = node.args;
+    using Args = std::decay_t<decltype(args)>;
+    const Value& held = in.environment().read(node.name);
     if (!held.is(Value::Function)) {
         w.not_function(held);
         return Value();

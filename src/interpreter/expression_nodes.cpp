@@ -58,7 +58,7 @@ struct NotNode final : ExprNode {
 struct BuiltinCallNode final : ExprNode {
     BuiltinCallNode(const BuiltinEntry& e, std::vector<ExprPtr> a) : entry(e), args(std::move(a)) {}
     RawValue eval_raw(Interpreter& in) const override {
-        return evaluate_builtin(in, entry, args, Unwatched()).release_raw();
+        return evaluate_builtin(in, *this, Unwatched()).release_raw();
     }
     const BuiltinEntry& entry;
     ArgumentNodes args;
@@ -70,7 +70,7 @@ struct BuiltinCallNode final : ExprNode {
 template <typename Args> struct UserCallNode final : ExprNode {
     UserCallNode(std::uint32_t n, Args a) : name(n), args(std::move(a)) {}
     RawValue eval_raw(Interpreter& in) const override {
-        return call_user(in, name, args, Unwatched()).release_raw();
+        return call_user(in, *this, Unwatched()).release_raw();
     }
     std::uint32_t name;
     Args args;

@@ -384,7 +384,7 @@ struct WatchedBuiltinCall final : Watched {
         }
     };
     RawValue eval_raw(Interpreter& in) const override {
-        return give(evaluate_builtin(in, entry, args, Watch{*this}));
+        return give(evaluate_builtin(in, *this, Watch{*this}));
     }
     void done(Interpreter& in, std::uint64_t mark, const Value& result) const {
         if (args.size() < entry.minimum) {
@@ -459,10 +459,9 @@ struct CallWatch {
 
 template <typename Args> struct WatchedUserCall final : Watched {
     WatchedUserCall(Warnings& w, WatchSite* s, CallWatch cw, Args a)
-        : Watched(w, s), watch(std::move(cw)), args(std::move(a)) {}
-    RawValue eval_raw(Interpreter& in) const override {
-        return give(call_user(in, watch.name.id(), args, watch));
-    }
+        : Watched(w, s), name(cw.name.id()), watch(std::move(cw)), args(std::move(a)) {}
+    RawValue eval_raw(Interpreter& in) const override { return give(call_user(in, *this, watch)); }
+    std::uint32_t name;
     CallWatch watch;
     Args args;
 };
