@@ -218,7 +218,12 @@ class Server {
                 reply_error(nullptr, kInvalidRequest, "the message is larger than 64 MiB");
                 continue;
             }
-            json message = json::parse(body, nullptr, false);
+            json message;
+            try {
+                message = json::parse(body, nullptr, false);
+            } catch (const std::bad_alloc&) {
+                message = json::value_t::discarded;
+            }
             if (message.is_discarded()) {
                 reply_error(nullptr, kParseError, "the message is not JSON");
                 continue;
