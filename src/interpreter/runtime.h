@@ -99,6 +99,7 @@ class Runtime {
     // Why the last built-in gave null, when it said (see explain_null in
     // builtin_interface.h); taking it clears it.
     void set_null_reason(std::string reason) { null_reason_ = std::move(reason); }
+    bool has_null_reason() const { return !null_reason_.empty(); }
     std::string take_null_reason() { return std::exchange(null_reason_, std::string()); }
 
   private:

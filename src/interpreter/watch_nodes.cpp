@@ -281,23 +281,30 @@ void report_index(Warnings& w, WatchSite& site, const Value& o, const Value& i) 
 template <typename O, typename I> struct WatchedIndex final : Watched {
     WatchedIndex(Warnings& w, WatchSite* s, IndexOperand<O, I> o, OperandWatch ow, OperandWatch iw)
         : Watched(w, s), indexing(std::move(o)), object_watch(ow), index_watch(iw) {}
+    // (The hook forwards to the node, so that on the path that finds a
+    // value the watch need not be kept in memory; names and literals make
+    // no findings, so the count is read only when an operand is a node.)
     struct Watch {
         const WatchedIndex& node;
         std::uint64_t mark;
-        [[gnu::noinline]] void index_null(const Value& o, const Value& i) const {
-            Warnings& w = node.warnings;
-            for (const OperandWatch* ow : {&node.object_watch, &node.index_watch}) {
-                if (ow->name_site == nullptr || ow->name == "null") continue;
-                if (!(ow == &node.object_watch ? o : i).is_unset()) continue;
-                w.report(*ow->name_site, [&] { return undefined_message(ow->name.text()); });
-                return;
-            }
-            if (explained(w, mark, o.kind()) || explained(w, mark, i.kind())) return;
-            report_index(w, *node.site, o, i);
-        }
+        void index_null(const Value& o, const Value& i) const { node.diagnose(mark, o, i); }
     };
     RawValue eval_raw(Interpreter& in) const override {
-        return give(indexing.get(in, Watch{*this, warnings.events()}));
+        std::uint64_t mark = 0;
+        if constexpr (IndexOperand<O, I>::kNode) mark = warnings.events();
+        return give(indexing.get(in, Watch{*this, mark}));
+    }
+    [[gnu::noinline]] void diagnose(std::uint64_t mark, const Value& o, const Value& i) const {
+        for (const OperandWatch* ow : {&object_watch, &index_watch}) {
+            if (ow->name_site == nullptr || ow->name == "null") continue;
+            if (!(ow == &object_watch ? o : i).is_unset()) continue;
+            warnings.report(*ow->name_site, [&] { return undefined_message(ow->name.text()); });
+            return;
+        }
+        if constexpr (IndexOperand<O, I>::kNode) {
+            if (explained(warnings, mark, o.kind()) || explained(warnings, mark, i.kind())) return;
+        }
+        report_index(warnings, *site, o, i);
     }
     IndexOperand<O, I> indexing;
     OperandWatch object_watch, index_watch;
@@ -379,14 +386,15 @@ struct WatchedBuiltinCall final : Watched {
                 node.probe(i).evaluated = false;
             return node.warnings.events();
         }
+        // Only a null, or a reason the built-in gave, needs a look.
         void builtin_done(Interpreter& in, std::uint64_t mark, const Value& result) const {
-            node.done(in, mark, result);
+            if (result.is_null() || in.runtime().has_null_reason()) node.done(in, mark, result);
         }
     };
     RawValue eval_raw(Interpreter& in) const override {
         return give(evaluate_builtin(in, *this, Watch{*this}));
     }
-    void done(Interpreter& in, std::uint64_t mark, const Value& result) const {
+    [[gnu::noinline]] void done(Interpreter& in, std::uint64_t mark, const Value& result) const {
         if (args.size() < entry.minimum) {
             warnings.report(*site, [&] { return arity_message(entry, args.size()); });
             return;
