@@ -282,17 +282,23 @@ template <typename O, typename I> struct WatchedIndex final : Watched {
     WatchedIndex(Warnings& w, WatchSite* s, IndexOperand<O, I> o, OperandWatch ow, OperandWatch iw)
         : Watched(w, s), indexing(std::move(o)), object_watch(ow), index_watch(iw) {}
     // (The hook forwards to the node, so that on the path that finds a
-    // value the watch need not be kept in memory; names and literals make
-    // no findings, so the count is read only when an operand is a node.)
+    // value the watch need not be kept in memory.)
     struct Watch {
         const WatchedIndex& node;
         std::uint64_t mark;
         void index_null(const Value& o, const Value& i) const { node.diagnose(mark, o, i); }
     };
     RawValue eval_raw(Interpreter& in) const override {
-        std::uint64_t mark = 0;
-        if constexpr (IndexOperand<O, I>::kNode) mark = warnings.events();
-        return give(indexing.get(in, Watch{*this, mark}));
+        if constexpr (IndexOperand<O, I>::kNode) {
+            return give(indexing.get(in, Watch{*this, warnings.events()}));
+        } else {
+            // Names and literals: read again to say why (reading has no
+            // effect), so that the path that finds a value has no watch.
+            Value v = indexing.get(in);
+            if (v.is_null()) [[unlikely]]
+                diagnose(0, indexing.object.get(in), indexing.index.get(in));
+            return give(std::move(v));
+        }
     }
     [[gnu::noinline]] void diagnose(std::uint64_t mark, const Value& o, const Value& i) const {
         for (const OperandWatch* ow : {&object_watch, &index_watch}) {
