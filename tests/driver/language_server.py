@@ -34,8 +34,9 @@ def messages(data):
 
 
 def converse(quillo, requests, raw=b""):
+    # (Generous: the 50 MB document takes some 40 s under the sanitizers.)
     proc = subprocess.run([quillo, "--lsp"], input=raw + b"".join(map(frame, requests)),
-                          capture_output=True, timeout=120)
+                          capture_output=True, timeout=600)
     return proc.returncode, messages(proc.stdout), proc.stderr
 
 
