@@ -106,7 +106,8 @@ class LineIndex {
     }
     json position(std::size_t offset) const {
         offset = std::min(offset, text_.size());
-        const auto line = std::upper_bound(starts_.begin(), starts_.end(), offset) - starts_.begin() - 1;
+        const auto line =
+            std::upper_bound(starts_.begin(), starts_.end(), offset) - starts_.begin() - 1;
         std::size_t units = 0;
         for (std::size_t i = starts_[line]; i < offset;) {
             std::size_t len = 1;
@@ -152,10 +153,13 @@ struct Definition {
     std::vector<std::string> params;
 };
 
+// An open document, with what requests read of it, made once per change.
+// (Documents stay where the map puts them, so `lines` may view `text`.)
 struct Document {
     std::string text;
     TokenList tokens;
     std::vector<Definition> definitions;
+    std::optional<LineIndex> lines;
 };
 
 // Every `def NAME(params)` and `let NAME` of the tokens, in order.
@@ -168,8 +172,9 @@ std::vector<Definition> definitions_of(const TokenList& tokens) {
             continue;
         Definition d{tokens[i + 1].text(), tokens[i + 1].offset, k == TokenKind::Def, {}};
         if (d.function && i + 2 < tokens.size() && tokens[i + 2].kind == TokenKind::LeftParen) {
-            for (std::size_t j = i + 3; j < tokens.size() && tokens[j].kind != TokenKind::RightParen &&
-                                        tokens[j].kind == TokenKind::Identifier;
+            for (std::size_t j = i + 3;
+                 j < tokens.size() && tokens[j].kind != TokenKind::RightParen &&
+                 tokens[j].kind == TokenKind::Identifier;
                  j += 2) {
                 d.params.push_back(tokens[j].text());
                 if (j + 1 >= tokens.size() || tokens[j + 1].kind != TokenKind::Comma) break;
@@ -376,7 +381,8 @@ class Server {
         doc.text = std::move(text);
         doc.tokens = tokenize(doc.text);
         doc.definitions = definitions_of(doc.tokens);
-        const LineIndex lines(doc.text);
+        doc.lines.emplace(doc.text);
+        const LineIndex& lines = *doc.lines;
         json diagnostics = json::array();
         for (const Diagnostic& d : check_program(doc.text)) {
             const json at = lines.position(d.offset);
@@ -399,8 +405,8 @@ class Server {
         const auto found = documents_.find(params.at("textDocument").at("uri").get<std::string>());
         if (found == documents_.end()) return nullptr;
         const json& at = params.at("position");
-        offset = LineIndex(found->second.text)
-                     .offset(at.at("line").get<std::size_t>(), at.at("character").get<std::size_t>());
+        offset = found->second.lines->offset(at.at("line").get<std::size_t>(),
+                                             at.at("character").get<std::size_t>());
         return &found->second;
     }
 
@@ -414,7 +420,8 @@ class Server {
         const BuiltinEntry* builtin = builtin_named(word->text());
         if (d != nullptr && d->function && (builtin == nullptr || builtin->extended)) {
             text = "```quillo\ndef " + signature_text(*d) + "\n```";
-        } else if (const GuideEntry* entry = builtin != nullptr ? guide_entry(word->text()) : nullptr) {
+        } else if (const GuideEntry* entry =
+                       builtin != nullptr ? guide_entry(word->text()) : nullptr) {
             text = "```quillo\n" + entry->call + "\n```\n" + entry->forms + ": " + entry->result;
         } else if (d != nullptr) {
             text = "```quillo\nlet " + d->name + "\n```";
@@ -454,7 +461,7 @@ class Server {
         const Token* word = doc != nullptr ? word_at(*doc, offset) : nullptr;
         const Definition* d = word != nullptr ? definition_named(*doc, word->text()) : nullptr;
         if (d == nullptr) return nullptr;
-        const LineIndex lines(doc->text);
+        const LineIndex& lines = *doc->lines;
         return {{"uri", params.at("textDocument").at("uri")},
                 {"range",
                  {{"start", lines.position(d->offset)},
@@ -465,7 +472,7 @@ class Server {
         const auto found = documents_.find(params.at("textDocument").at("uri").get<std::string>());
         json out = json::array();
         if (found == documents_.end()) return out;
-        const LineIndex lines(found->second.text);
+        const LineIndex& lines = *found->second.lines;
         for (const Definition& d : found->second.definitions) {
             const json range = {{"start", lines.position(d.offset)},
                                 {"end", lines.position(d.offset + d.name.size())}};
@@ -488,7 +495,8 @@ class Server {
         std::vector<std::pair<std::size_t, std::size_t>> open; // token index, commas
         for (std::size_t i = 0; i < doc->tokens.size() && doc->tokens[i].offset < offset; ++i) {
             const TokenKind k = doc->tokens[i].kind;
-            if (k == TokenKind::LeftParen || k == TokenKind::LeftBracket || k == TokenKind::LeftBrace)
+            if (k == TokenKind::LeftParen || k == TokenKind::LeftBracket ||
+                k == TokenKind::LeftBrace)
                 open.emplace_back(i, 0);
             else if ((k == TokenKind::RightParen || k == TokenKind::RightBracket ||
                       k == TokenKind::RightBrace) &&
@@ -522,10 +530,11 @@ class Server {
         json parameters = json::array();
         for (const std::string& name : names)
             parameters.push_back({{"label", name}});
-        return {{"signatures",
-                 {{{"label", label}, {"documentation", documentation}, {"parameters", parameters}}}},
-                {"activeSignature", 0},
-                {"activeParameter", open.back().second}};
+        return {
+            {"signatures",
+             {{{"label", label}, {"documentation", documentation}, {"parameters", parameters}}}},
+            {"activeSignature", 0},
+            {"activeParameter", open.back().second}};
     }
 
     Input in_;
