@@ -55,7 +55,7 @@ Value builtin_reverse(Runtime&, const Arguments& args) {
         std::reverse(items.begin(), items.end());
         return array;
     }
-    const std::vector<Value>& old = array.items();
+    const std::span<const Value> old = array.items();
     return Value::array(std::vector<Value>(old.rbegin(), old.rend()));
 }
 

@@ -73,9 +73,10 @@ Value builtin_to_number(Runtime& in, const Arguments& args) {
         explain_null(in, [&] {
             // The start of a long text is enough to recognise it.
             constexpr std::size_t kQuoted = 40;
-            const std::string& text = v.text();
+            const std::string_view text = v.text();
             return "finds no number in \"" +
-                   (text.size() <= kQuoted ? text : text.substr(0, kQuoted) + "...") +
+                   (text.size() <= kQuoted ? std::string(text)
+                                           : std::string(text.substr(0, kQuoted)) + "...") +
                    "\" (it reads digits with an optional point and leading minus, "
                    "such as 42, -7 or 2.5; an integer must fit in 64 bits): the call "
                    "yields null";

@@ -28,26 +28,6 @@ std::size_t find_bytes(std::string_view text, std::string_view part, std::size_t
     return static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
 }
 
-// Steps `count` characters forward from `pos` (or to the end of the text),
-// taking eight ASCII characters at a time where it can. Decrements count by
-// the characters stepped over.
-std::size_t step_characters(std::string_view text, std::size_t pos, std::uint64_t& count) {
-    while (count > 0 && pos < text.size()) {
-        if (count >= 8 && pos + 8 <= text.size()) {
-            std::uint64_t w;
-            std::memcpy(&w, text.data() + pos, 8);
-            if ((w & 0x8080808080808080ull) == 0) {
-                pos += 8;
-                count -= 8;
-                continue;
-            }
-        }
-        pos = next_char_end(text, pos);
-        --count;
-    }
-    return pos;
-}
-
 } // namespace
 
 Value builtin_contains(Runtime& in, const Arguments& args) {
@@ -69,9 +49,9 @@ Value builtin_concat(Runtime& in, const Arguments& args) {
         const Value v = args.value(i);
         if (in.stopped()) return Value();
         if (v.is(Value::String)) {
-            result.text_mut() += v.text();
+            result.append_text(v.text());
         } else {
-            append_display(result.text_mut(), v);
+            result.append_text_with([&](std::string& out) { append_display(out, v); });
         }
     }
     return result;
@@ -79,12 +59,13 @@ Value builtin_concat(Runtime& in, const Arguments& args) {
 
 const InPlaceUpdate kConcatInPlace{Value::String, nullptr,
                                    [](Value& text, Value* values, std::size_t count) {
-                                       std::string& out = text.text_mut();
                                        for (std::size_t i = 0; i < count; ++i) {
                                            if (values[i].is(Value::String)) {
-                                               out += values[i].text();
+                                               text.append_text(values[i].text());
                                            } else {
-                                               append_display(out, values[i]);
+                                               text.append_text_with([&](std::string& out) {
+                                                   append_display(out, values[i]);
+                                               });
                                            }
                                        }
                                    }};
@@ -139,11 +120,11 @@ Value builtin_slice(Runtime& in, const Arguments& args) {
     // Both positions count characters and are read as unsigned numbers, the
     // count with wrap-around: a negative start skips everything, and an end
     // before the start takes everything after the start.
-    std::uint64_t skip = static_cast<std::uint64_t>(start);
-    std::uint64_t take = static_cast<std::uint64_t>(end) - static_cast<std::uint64_t>(start);
+    const auto first = static_cast<std::uint64_t>(start);
+    const auto last = static_cast<std::uint64_t>(end);
     const std::string_view text = a.text();
-    const std::size_t from = step_characters(text, 0, skip);
-    const std::size_t to = step_characters(text, from, take);
+    const std::size_t from = character_offset(a, first);
+    const std::size_t to = last >= first ? character_offset(a, last) : text.size();
     if (from == 0 && to == text.size()) return a;
     return Value::string(text.substr(from, to - from));
 }

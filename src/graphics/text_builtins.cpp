@@ -49,7 +49,8 @@ Value builtin_draw_text(Runtime& in, const Arguments& args) {
     Canvas* canvas = graphics.canvas();
     if (canvas == nullptr) return Value();
     const Value::ColorData c = colour.color_data();
-    const std::string text = value.is(Value::String) ? value.text() : to_display_string(value);
+    const std::string text =
+        value.is(Value::String) ? std::string(value.text()) : to_display_string(value);
     if (!graphics.font().draw(*canvas, text, x, y, SDL_Color{c.r, c.g, c.b, 255}, size))
         explain_null(in, [&] { return "draws nothing: " + graphics.font().error(); });
     return Value();
@@ -63,7 +64,8 @@ Value builtin_text_width(Runtime& in, const Arguments& args) {
     if (args.size() > 1 && !text_size(args.value(1), size)) return Value();
     if (in.stopped()) return Value();
     TextFont& font = graphics_state(in).font();
-    const std::string text = value.is(Value::String) ? value.text() : to_display_string(value);
+    const std::string text =
+        value.is(Value::String) ? std::string(value.text()) : to_display_string(value);
     const std::int64_t width = font.width(text, size);
     if (width < 0) {
         explain_null(in, [&] { return "yields null: " + font.error(); });

@@ -124,19 +124,13 @@ template <TokenKind Op> QUILLO_INLINE Value boolean_rule(bool a, bool b) {
 }
 
 // Op on two texts: `+` joins them, `==` and `!=` compare them; null for any
-// other. A left text that no other value shares (a temporary, such as the
-// left part of a + b + c) is extended in place instead of copied.
+// other. The right text goes after the left one in the left one's buffer
+// when nobody has appended past it there (see Value), so that a text grown
+// a piece at a time is copied only as its buffer grows.
 template <TokenKind Op> Value text_rule(Value left, const Value& right) {
     if constexpr (Op == TokenKind::Plus) {
-        if (left.unshared()) {
-            left.text_mut() += right.text();
-            return left;
-        }
-        std::string joined;
-        joined.reserve(left.text().size() + right.text().size());
-        joined += left.text();
-        joined += right.text();
-        return Value::string(std::move(joined));
+        left.append_text(right.text());
+        return left;
     } else if constexpr (Op == TokenKind::Equal) {
         return Value::boolean(left.text() == right.text());
     } else if constexpr (Op == TokenKind::NotEqual) {

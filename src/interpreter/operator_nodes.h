@@ -188,7 +188,7 @@ QUILLO_INLINE const Value* array_element(const Value& object, const Value& key) 
     if (!object.is(Value::Array) || !key.is(Value::Number)) return nullptr;
     // Compared as unsigned: every negative index is out of range.
     const auto i = static_cast<std::uint64_t>(key.as_number());
-    const std::vector<Value>& items = object.items();
+    const std::span<const Value> items = object.items();
     return i < items.size() ? &items[i] : nullptr;
 }
 

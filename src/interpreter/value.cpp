@@ -3,6 +3,10 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <algorithm>
+#include <cstring>
+
+#include "lexer/utf8.h"
 
 #include "interpreter/code.h"
 #include "interpreter/dict.h"
@@ -74,11 +78,13 @@ using detail::StringObject;
 using detail::TriangleObject;
 
 Value Value::string(std::string text) {
-    return Value(String, new StringObject(std::move(text)));
+    const std::size_t length = text.size();
+    return Value(String, new StringObject(std::move(text)), length);
 }
 
 Value Value::array(std::vector<Value> items) {
-    return Value(Array, new ArrayObject(std::move(items)));
+    const std::size_t length = items.size();
+    return Value(Array, new ArrayObject(std::move(items)), length);
 }
 
 Value Value::dict(DictMap map) {
@@ -129,14 +135,44 @@ const Value::TriangleData& Value::triangle_data() const {
     return static_cast<const TriangleObject*>(payload_.object)->data;
 }
 
-std::string& Value::text_mut() {
-    make_unshared();
-    return static_cast<StringObject*>(payload_.object)->text;
+std::string& Value::text_buffer_for_append(std::size_t extra) {
+    auto* object = static_cast<StringObject*>(payload_.object);
+    const std::size_t length = this->length();
+    if (object->text.size() != length) {
+        if (object->refs == 1) {
+            // Nobody else sees the bytes past this text: they go.
+            object->forget_from(length);
+            object->text.resize(length);
+        } else {
+            // Someone appended past this text: a copy of it, with room.
+            std::string copy;
+            copy.reserve(length + extra);
+            copy.append(object->text.data(), length);
+            *this = Value::string(std::move(copy));
+            object = static_cast<StringObject*>(payload_.object);
+        }
+    }
+    return object->text;
+}
+
+void Value::append_text(std::string_view bytes) {
+    // `bytes` may lie in this very buffer; std::string's append allows that.
+    std::string& buffer = text_buffer_for_append(bytes.size());
+    buffer.append(bytes.data(), bytes.size());
+    set_length(buffer.size());
 }
 
 std::vector<Value>& Value::items_mut() {
-    make_unshared();
-    return static_cast<ArrayObject*>(payload_.object)->items;
+    auto* object = static_cast<ArrayObject*>(payload_.object);
+    const std::size_t length = this->length();
+    if (object->refs != 1) {
+        *this = Value(Array, new ArrayObject(std::vector<Value>(items().begin(), items().end()),
+                                             object->height),
+                      length);
+        object = static_cast<ArrayObject*>(payload_.object);
+    }
+    object->items.resize(length);
+    return object->items;
 }
 
 DictMap& Value::entries_mut() {
@@ -181,15 +217,158 @@ std::int64_t to_integer(double d) {
     return static_cast<std::int64_t>(d);
 }
 
-void push_item(Value& array, Value item) {
-    if (!array.unshared()) {
-        const std::vector<Value>& old = array.items();
-        std::vector<Value> items;
-        items.reserve(old.size() + 1);
-        items.insert(items.end(), old.begin(), old.end());
-        array = Value::array(std::move(items));
+namespace {
+
+// What a value's level is when it is not worked out (see level).
+constexpr std::uint32_t kUnknownLevel = UINT32_MAX;
+
+std::uint32_t above(std::uint32_t height) {
+    return height == kUnknownLevel ? kUnknownLevel : height + 1;
+}
+
+// Above the height of every array buffer the value reaches (0 when it
+// reaches none): an array's is one more than its buffer's height, a dict's
+// one more than its highest value's. A dict with many entries or deep
+// nesting is not looked through (it counts as unknown), so that the cost
+// stays small.
+std::uint32_t level(const Value& value, int& budget) {
+    switch (value.kind()) {
+    case Value::Array:
+        return above(static_cast<const ArrayObject*>(value.heap_object())->height);
+    case Value::Dict: {
+        const DictMap& entries = value.entries();
+        budget -= static_cast<int>(std::min<std::size_t>(entries.size(), 1000));
+        if (budget < 0) return kUnknownLevel;
+        std::uint32_t highest = 0;
+        entries.for_each([&](Symbol, const Value& v) {
+            if (highest != kUnknownLevel) highest = std::max(highest, level(v, budget));
+        });
+        return budget < 0 ? kUnknownLevel : above(highest);
     }
-    array.items_mut().push_back(std::move(item));
+    default: return 0;
+    }
+}
+
+std::uint32_t level(const Value& value) {
+    int budget = 64;
+    return level(value, budget);
+}
+
+} // namespace
+
+detail::ArrayObject::ArrayObject(std::vector<Value> i) : items(std::move(i)) {
+    for (const Value& item : items) {
+        // Only arrays and dicts reach buffers; the test keeps the scan of an
+        // array of numbers or texts to a load and a compare an item.
+        if (item.is(Value::Array) || item.is(Value::Dict)) height = std::max(height, level(item));
+    }
+}
+
+// A buffer other values hold may take an item in place only when the item
+// reaches no buffer as high as it: every buffer an item reaches is lower
+// than the item's level, so an item whose level is at most the buffer's
+// height cannot reach the buffer itself, and the buffer's height stays
+// right. A buffer held by this array alone reaches nothing new through its
+// holders (there are none), so it takes any item and rises to cover it.
+void push_item(Value& array, Value item) {
+    auto* object = static_cast<ArrayObject*>(array.payload_.object);
+    const std::size_t length = array.length();
+    std::uint32_t item_level = 0;
+    if (item.is(Value::Array) || item.is(Value::Dict)) item_level = level(item);
+    if (object->refs == 1) {
+        if (object->items.size() != length) object->items.resize(length);
+        object->height = std::max(object->height, item_level);
+    } else if (object->items.size() != length || item_level > object->height ||
+               item_level == kUnknownLevel) {
+        std::vector<Value> items;
+        items.reserve(length + 1);
+        items.insert(items.end(), array.items().begin(), array.items().end());
+        const std::uint32_t height = std::max(object->height, item_level);
+        array = Value(Value::Array, new ArrayObject(std::move(items), height), length);
+        object = static_cast<ArrayObject*>(array.payload_.object);
+    }
+    object->items.push_back(std::move(item));
+    array.set_length(length + 1);
+}
+
+void detail::StringObject::forget_from(std::size_t length) {
+    if (ascii_end >= length) {
+        ascii_end = length;
+        non_ascii_found = false;
+    }
+    while (marks.size() > 1 && marks.back() >= length) marks.pop_back();
+}
+
+namespace {
+
+constexpr std::uint64_t kMarkSpacing = 64;
+
+// Steps `count` characters forward from `pos` (or to the end of the text),
+// taking eight ASCII characters at a time where it can. Decrements count by
+// the characters stepped over.
+std::size_t step_characters(std::string_view text, std::size_t pos, std::uint64_t& count) {
+    while (count > 0 && pos < text.size()) {
+        if (count >= 8 && pos + 8 <= text.size()) {
+            std::uint64_t w;
+            std::memcpy(&w, text.data() + pos, 8);
+            if ((w & 0x8080808080808080ull) == 0) {
+                pos += 8;
+                count -= 8;
+                continue;
+            }
+        }
+        pos = next_char_end(text, pos);
+        --count;
+    }
+    return pos;
+}
+
+// Whether the first `length` bytes of the buffer are all ASCII, scanning
+// only bytes no earlier question has.
+bool ascii_prefix(const StringObject& object, std::size_t length) {
+    if (object.ascii_end >= length) return true;
+    if (object.non_ascii_found) return false;
+    std::size_t pos = object.ascii_end;
+    const char* bytes = object.text.data();
+    while (pos + 8 <= length) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes + pos, 8);
+        if ((w & 0x8080808080808080ull) != 0) break;
+        pos += 8;
+    }
+    while (pos < length && static_cast<unsigned char>(bytes[pos]) < 0x80) ++pos;
+    object.ascii_end = pos;
+    object.non_ascii_found = pos < length;
+    return !object.non_ascii_found;
+}
+
+} // namespace
+
+// A mark is made only where a character starts before the buffer's end:
+// the byte there is no continuation byte, so the characters before it end
+// where they did whatever is appended later, and every prefix at least that
+// long splits into the same characters before it.
+std::size_t character_offset(const Value& text, std::uint64_t index) {
+    const auto& object = *static_cast<const StringObject*>(text.heap_object());
+    const std::size_t length = text.length();
+    if (ascii_prefix(object, length)) return index < length ? index : length;
+    const std::string_view view = text.text();
+    if (index < kMarkSpacing) return step_characters(view, 0, index);
+    std::vector<std::size_t>& marks = object.marks;
+    if (marks.empty()) marks.push_back(0);
+    const std::string_view buffer = object.text;
+    const std::uint64_t wanted = index / kMarkSpacing;
+    while (marks.size() <= wanted && marks.back() < length) {
+        std::uint64_t count = kMarkSpacing;
+        const std::size_t next = step_characters(buffer, marks.back(), count);
+        if (count != 0 || next >= buffer.size()) break;
+        marks.push_back(next);
+    }
+    // The last mark within this text at or below the character wanted.
+    std::size_t k = std::min<std::size_t>(wanted, marks.size() - 1);
+    while (marks[k] > length) --k;
+    std::uint64_t rest = index - k * kMarkSpacing;
+    return step_characters(view, marks[k], rest);
 }
 
 } // namespace quillo

@@ -4,10 +4,21 @@
 // indexing, passing an argument or returning yields a value that nothing
 // else can change. Under that surface the payloads of texts, arrays, dicts,
 // functions, rectangles and triangles live in reference-counted heap objects
-// that copies share; a payload is only ever changed through a value that is
-// its sole owner (`array_items_mut` and friends copy a shared payload first),
-// so sharing is never observable. Numbers, floats, booleans, colours,
-// circles and null are stored inline. A Value is sixteen bytes.
+// that copies share; what is changed in place is either held by one value
+// only (`items_mut` and `entries_mut` copy a shared payload first) or not
+// yet seen by any value (see below), so sharing is never observable.
+// Numbers, floats, booleans, colours, circles and null are stored inline.
+// A Value is sixteen bytes.
+//
+// A text or an array value is a prefix of a growable buffer: the value
+// keeps its own length, and the buffer may hold more. Since no value ever
+// changes, a longer value made by appending (`push`, `+`, `concat`) can
+// share the buffer of the shorter one whenever nobody has appended past the
+// shorter one's end: the new items go after it, where no value looks, and
+// the shorter value still sees only its prefix. So `xs = push(xs, v)` and
+// `text = text + piece` take amortised constant time even when the older
+// value is still held elsewhere (a helper's parameter, another variable);
+// an append onto a value that is no longer the buffer's longest copies it.
 //
 // Reference counts are plain integers: the interpreter is single-threaded.
 #pragma once
@@ -16,6 +27,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -234,8 +246,13 @@ class Value {
     std::int64_t as_number() const { return payload_.number; }
     double as_float() const { return payload_.floating; }
     bool as_boolean() const { return payload_.boolean; }
-    const std::string& text() const;
-    const std::vector<Value>& items() const;
+    // A text's bytes (valid until the text is released or appended to).
+    std::string_view text() const;
+    std::span<const Value> items() const;
+    // The number of bytes of a text or items of an array.
+    std::size_t length() const { return head_ >> kLengthShift; }
+    // The payload object of a heap kind, for the code that manages it.
+    const detail::HeapObject* heap_object() const { return payload_.object; }
     // Defined in dict.h, where a dict's payload is.
     inline const DictMap& entries() const;
     // A function's source (parameter names and body) and its compiled form.
@@ -254,12 +271,23 @@ class Value {
     }
     const TriangleData& triangle_data() const;
 
-    // Writable access to a text, array or dict payload: a payload shared
-    // with other values is copied first, so the change shows through this
-    // value only.
-    std::string& text_mut();
+    // Writable access to an array's items or a dict's entries: a payload
+    // shared with other values is copied first, so the change shows through
+    // this value only. The items may be changed and reordered but not added
+    // or removed (push_item appends).
     std::vector<Value>& items_mut();
     DictMap& entries_mut();
+
+    // Appends bytes to a text: onto the buffer's end when nobody has
+    // appended past this text (shared or not), otherwise onto a copy.
+    void append_text(std::string_view bytes);
+    // The same with bytes that `write` appends to the std::string it is
+    // given (and does nothing else to).
+    template <typename Write> void append_text_with(Write&& write) {
+        std::string& buffer = text_buffer_for_append(16);
+        write(buffer);
+        set_length(buffer.size());
+    }
 
     // True when this value's payload is held by no other value (always true
     // for inline kinds). Used by operations that may reuse a payload.
@@ -267,7 +295,21 @@ class Value {
 
   private:
     explicit Value(Kind k) noexcept : head_(k) { payload_.number = 0; }
-    explicit Value(Kind k, detail::HeapObject* obj) noexcept : head_(k) { payload_.object = obj; }
+    explicit Value(Kind k, detail::HeapObject* obj, std::size_t length = 0) noexcept
+        : head_(k | (std::uint64_t{length} << kLengthShift)) {
+        payload_.object = obj;
+    }
+    friend void push_item(Value& array, Value item);
+
+    // A text's or array's length sits above the kind byte of the head: 56
+    // bits, more than any memory holds.
+    static constexpr unsigned kLengthShift = 8;
+    void set_length(std::size_t length) {
+        head_ = (head_ & 0xFFu) | (std::uint64_t{length} << kLengthShift);
+    }
+    // The text's buffer, made ready for bytes to be appended after this
+    // value's end (see append_text); a copy gets room for `extra` more.
+    std::string& text_buffer_for_append(std::size_t extra);
 
     // Kinds whose payload lives in a heap object.
     static constexpr unsigned kHeapKinds = (1u << String) | (1u << Array) | (1u << Dict) |
@@ -317,32 +359,58 @@ namespace detail {
 
 // The payloads read on every step of a running program; their accessors
 // are inline. (A dict's payload is in dict.h.)
+// A text's buffer, which the texts holding it see prefixes of, and what is
+// known about its characters (see character_offset).
 struct StringObject final : HeapObject {
     explicit StringObject(std::string t) : text(std::move(t)) {}
     HeapObject* clone() const override { return new StringObject(text); }
     std::string text;
+    // Every byte before ascii_end is ASCII; when non_ascii_found, the byte
+    // at ascii_end is not (otherwise the bytes after it are not looked at
+    // yet). Worked out as far as a question needs.
+    mutable std::size_t ascii_end = 0;
+    mutable bool non_ascii_found = false;
+    // Where characters 0, 64, 128, ... start, for texts that are not all
+    // ASCII; made as far as a question needs.
+    mutable std::vector<std::size_t> marks;
+    // Forgets what was known about bytes at or after `length` (before they
+    // are replaced).
+    void forget_from(std::size_t length);
 };
 
+// An array's buffer, which the arrays holding it see prefixes of.
 struct ArrayObject final : HeapObject {
-    explicit ArrayObject(std::vector<Value> i) : items(std::move(i)) {}
-    HeapObject* clone() const override { return new ArrayObject(items); }
+    explicit ArrayObject(std::vector<Value> i);
+    HeapObject* clone() const override { return new ArrayObject(items, height); }
+    ArrayObject(std::vector<Value> i, std::uint32_t h) : items(std::move(i)), height(h) {}
     std::vector<Value> items;
+    // Above the height of every array buffer that an item reaches (see
+    // push_item): appending in place onto a buffer that other values hold
+    // must never make it reach itself, or its count would never fall to 0.
+    std::uint32_t height = 0;
 };
 
 } // namespace detail
 
-QUILLO_INLINE const std::string& Value::text() const {
-    return static_cast<const detail::StringObject*>(payload_.object)->text;
+QUILLO_INLINE std::string_view Value::text() const {
+    return {static_cast<const detail::StringObject*>(payload_.object)->text.data(), length()};
 }
 
-QUILLO_INLINE const std::vector<Value>& Value::items() const {
-    return static_cast<const detail::ArrayObject*>(payload_.object)->items;
+QUILLO_INLINE std::span<const Value> Value::items() const {
+    return {static_cast<const detail::ArrayObject*>(payload_.object)->items.data(), length()};
 }
 
-// Appends an item to an array value: in place when no other value shares
-// the array, otherwise to one copy made with room for the item (so the
-// items are copied at most once). Requires an array.
+// Appends an item to an array value: onto the buffer's end when nobody has
+// appended past this array and the item cannot reach the buffer, otherwise
+// onto one copy made with room for the item (so the items are copied at
+// most once). Requires an array.
 void push_item(Value& array, Value item);
+
+// The byte offset of character `index` of a text (its length in bytes when
+// the text has fewer characters), `index` counted as unsigned: byte
+// arithmetic when the text is all ASCII, otherwise a walk from the nearest
+// of the buffer's marks, so that the cost does not grow with the position.
+std::size_t character_offset(const Value& text, std::uint64_t index);
 
 // The condition rule of `if`, `while` and `not`: numbers other than 0,
 // floats other than 0.0 and -0.0 (NaN is true), true, and every text,

@@ -253,7 +253,7 @@ std::string index_problem(const Value& object, const Value& index) {
         for (std::size_t i = 0; i < names.size() && i < 6; ++i)
             keys += (i == 0 ? "" : ", ") + names[i];
         if (names.size() > 6) keys += ", ...";
-        return "the key \"" + index.text() + "\" is not in the dict, which has " +
+        return "the key \"" + std::string(index.text()) + "\" is not in the dict, which has " +
                std::to_string(entries.size()) + (entries.size() == 1 ? " key" : " keys") +
                (keys.empty() ? std::string() : " (" + keys + ")");
     }

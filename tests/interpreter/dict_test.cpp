@@ -249,11 +249,11 @@ TEST(DictCopies, StoredValueIsIndependentOfTheInsertedOne) {
     Value text = Value::string("before");
     DictMap map;
     map.insert(Symbol("t"), text);
-    text.text_mut() = "after";
+    text = Value::string("after");
     EXPECT_EQ(map.find(Symbol("t"))->text(), "before");
 
     Value out = *map.find(Symbol("t"));
-    out.text_mut() += "!";
+    out.append_text("!");
     EXPECT_EQ(map.find(Symbol("t"))->text(), "before");
 }
 

@@ -150,11 +150,11 @@ TEST(EnvironmentGlobals, StoredValuesAreOwnedByTheEnvironment) {
     const Symbol a("a");
     Value list = Value::array({Value::number(1)});
     env.set_variable(a, list);
-    list.items_mut().push_back(Value::number(2));
+    push_item(list, Value::number(2));
     EXPECT_EQ(env.get_variable(a).items().size(), 1u);
 
     Value copy = env.get_variable(a);
-    copy.items_mut().clear();
+    copy = Value::array({});
     EXPECT_EQ(env.get_variable(a).items().size(), 1u);
 }
 

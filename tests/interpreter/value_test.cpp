@@ -2,6 +2,8 @@
 // destruction of deep nests, truthiness, type names, `match` equality and the
 // float-to-integer conversion.
 #include "interpreter/value.h"
+#include "lexer/utf8.h"
+#include "lexer/utf8.h"
 #include "value_helpers.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +54,7 @@ Value function() {
 std::string show(const Value& v) {
     switch (v.kind()) {
     case Value::Number: return std::to_string(v.as_number());
-    case Value::String: return "'" + v.text() + "'";
+    case Value::String: return std::string("'").append(v.text()).append("'");
     case Value::Null: return "null";
     case Value::Array: {
         std::string s = "[";
@@ -220,29 +222,31 @@ TEST(ValueIndependence, StringCopyIsUnaffectedByChangesToTheOther) {
     EXPECT_FALSE(a.unshared());
     EXPECT_FALSE(b.unshared());
 
-    b.text_mut() += " world";
+    b.append_text(" world");
     EXPECT_EQ(a.text(), "hello");
     EXPECT_EQ(b.text(), "hello world");
-    EXPECT_TRUE(a.unshared());
-    EXPECT_TRUE(b.unshared());
+    EXPECT_EQ(a.text().data(), b.text().data()) << "the longer text extends the buffer";
 
-    // The other direction: change the original, the copy stays.
+    // The other direction: the original, appended to again, no longer ends
+    // its buffer and is copied; neither copy sees the other's bytes.
     Value c = a;
-    a.text_mut()[0] = 'J';
-    EXPECT_EQ(a.text(), "Jello");
-    EXPECT_EQ(c.text(), "hello");
+    a.append_text("!");
+    c.append_text("?");
+    EXPECT_EQ(a.text(), "hello!");
+    EXPECT_EQ(c.text(), "hello?");
+    EXPECT_EQ(b.text(), "hello world");
 }
 
 TEST(ValueIndependence, ArrayCopyIsUnaffectedByChangesToTheOther) {
     Value a = arr({num(1), num(2)});
     Value b = a;
-    b.items_mut().push_back(num(3));
+    push_item(b, num(3));
     b.items_mut()[0] = str("changed");
     EXPECT_EQ(show(a), "[1,2]");
     EXPECT_EQ(show(b), "['changed',2,3]");
 
     Value c = a;
-    a.items_mut().clear();
+    a = arr({});
     EXPECT_EQ(show(a), "[]");
     EXPECT_EQ(show(c), "[1,2]");
 }
@@ -251,7 +255,7 @@ TEST(ValueIndependence, CopyAssignmentSharesNothingObservable) {
     Value a = arr({num(1)});
     Value b = str("old");
     b = a;
-    b.items_mut().push_back(num(2));
+    push_item(b, num(2));
     EXPECT_EQ(show(a), "[1]");
     EXPECT_EQ(show(b), "[1,2]");
 }
@@ -279,7 +283,7 @@ TEST(ValueIndependence, SharedInnerArrayChangesThroughOnePathOnly) {
     const Value outer1 = arr({inner, inner});
     Value outer2 = outer1;
 
-    outer2.items_mut()[0].items_mut().push_back(num(3));
+    push_item(outer2.items_mut()[0], num(3));
 
     EXPECT_EQ(show(outer2), "[[1,2,3],[1,2]]");
     EXPECT_EQ(show(outer1), "[[1,2],[1,2]]");
@@ -291,7 +295,7 @@ TEST(ValueIndependence, TwoLevelCopyChangedAndAssignedBack) {
     const Value a = arr({arr({num(1)}), arr({num(2)})});
     Value b = a;
     Value row = b.items()[0];
-    row.items_mut().push_back(num(9));
+    push_item(row, num(9));
     b.items_mut()[0] = row;
     EXPECT_EQ(show(a), "[[1],[2]]");
     EXPECT_EQ(show(b), "[[1,9],[2]]");
@@ -302,7 +306,7 @@ TEST(ValueIndependence, ArrayInsideDictIsIndependentOfACopyOfTheDict) {
     const Value d = dict({{"list", arr({num(1)})}});
     Value e = d;
     Value list = *e.entries().find(Symbol("list"));
-    list.items_mut().push_back(num(2));
+    push_item(list, num(2));
     e.entries_mut().insert(Symbol("list"), list);
     EXPECT_EQ(show(*d.entries().find(Symbol("list"))), "[1]");
     EXPECT_EQ(show(*e.entries().find(Symbol("list"))), "[1,2]");
@@ -311,36 +315,48 @@ TEST(ValueIndependence, ArrayInsideDictIsIndependentOfACopyOfTheDict) {
 TEST(ValueIndependence, StringElementCopiedOutOfAnArray) {
     const Value a = arr({str("abc")});
     Value s = a.items()[0];
-    s.text_mut() += "def";
+    s.append_text("def");
     EXPECT_EQ(show(a), "['abc']");
     EXPECT_EQ(s.text(), "abcdef");
 }
 
 TEST(ValueIndependence, SoleOwnerIsChangedInPlace) {
     Value a = arr({num(1)});
-    const std::vector<Value>* before = &a.items();
-    a.items_mut().push_back(num(2));
-    EXPECT_EQ(&a.items(), before) << "an unshared payload must not be copied";
+    const auto* before = a.heap_object();
+    push_item(a, num(2));
+    EXPECT_EQ(a.heap_object(), before) << "an unshared payload must not be copied";
 
     Value s = str("x");
-    const std::string* text_before = &s.text();
-    s.text_mut() += "y";
-    EXPECT_EQ(&s.text(), text_before);
+    const Value held = s;
+    const auto* text_before = s.heap_object();
+    s.append_text("y");
+    EXPECT_EQ(s.heap_object(), text_before);
+    EXPECT_EQ(held.text(), "x");
 }
 
-TEST(ValueIndependence, PushItemCopiesASharedArrayOnlyOnce) {
+// Appending extends the buffer under a value that ends it, whoever else
+// holds it, and copies a value that no longer ends it; a buffer that other
+// values hold never takes an item that reaches it (it would hold itself).
+TEST(ValueIndependence, AppendingExtendsTheBufferOnlyAtItsEnd) {
     Value a = arr({num(1), num(2)});
     const Value shared = a;
     push_item(a, num(3));
-    EXPECT_EQ(shared.items().size(), 2u) << "the other holder keeps its array";
-    ASSERT_EQ(a.items().size(), 3u);
-    EXPECT_EQ(a.items()[2].as_number(), 3);
-    EXPECT_TRUE(a.unshared());
-    // Now the sole owner: later pushes extend the same array.
-    const std::vector<Value>* before = &a.items();
-    push_item(a, num(4));
-    EXPECT_EQ(&a.items(), before);
-    EXPECT_EQ(a.items().size(), 4u);
+    EXPECT_EQ(show(shared), "[1,2]") << "the other holder keeps its array";
+    EXPECT_EQ(show(a), "[1,2,3]");
+    EXPECT_EQ(a.items().data(), shared.items().data());
+    Value b = shared;
+    push_item(b, num(4));
+    EXPECT_EQ(show(b), "[1,2,4]");
+    EXPECT_EQ(show(a), "[1,2,3]");
+    EXPECT_NE(b.items().data(), shared.items().data()) << "a copy, since a went past";
+
+    for (const bool nested : {false, true}) {
+        Value x = arr({});
+        const Value y = x;
+        Value item = nested ? dict({{"k", arr({x})}}) : x;
+        push_item(x, item);
+        EXPECT_NE(x.items().data(), y.items().data()) << nested;
+    }
 }
 
 TEST(ValueIndependence, DroppingTheLastOtherOwnerMakesAValueUnshared) {
@@ -383,10 +399,10 @@ TEST(ValueMoves, MoveAssignmentLeavesTheSourceNull) {
 
 TEST(ValueMoves, MovingASoleOwnerKeepsItUnshared) {
     Value a = arr({num(1), num(2)});
-    const std::vector<Value>* payload = &a.items();
+    const Value* payload = a.items().data();
     Value b = std::move(a);
     EXPECT_TRUE(b.unshared());
-    EXPECT_EQ(&b.items(), payload);
+    EXPECT_EQ(b.items().data(), payload);
     EXPECT_EQ(show(b), "[1,2]");
 }
 
@@ -463,7 +479,7 @@ TEST(ValueDestruction, MillionLevelArrayGoingOutOfScope) {
 
 TEST(ValueDestruction, DeepArrayReleasedByClearingItsHolder) {
     Value holder = arr({deep_array(kDeepLevels), num(1)});
-    holder.items_mut().clear();
+    holder = arr({});
     EXPECT_EQ(show(holder), "[]");
 }
 
@@ -702,6 +718,32 @@ TEST(ValueToInteger, NaNGivesZero) {
     EXPECT_EQ(to_integer(kNaN), 0);
     EXPECT_EQ(to_integer(-kNaN), 0);
     EXPECT_EQ(to_integer(std::nan("0x123")), 0);
+}
+
+// character_offset against a walk from the start, at every position of
+// every prefix of texts grown by appends: ASCII, mixed, and malformed bytes
+// (a stray continuation byte appended after a text joins its last
+// character, which must not leave a mark stale).
+TEST(TextCharacters, OffsetsMatchAWalkFromTheStart) {
+    const std::vector<std::string> pieces = {"a", "é", "€", "😀", "\x80", "\xF0", "xyz"};
+    for (std::size_t seed = 0; seed < pieces.size(); ++seed) {
+        Value text = str("");
+        std::vector<Value> prefixes;
+        for (std::size_t i = 0; i < 300; ++i) {
+            text.append_text(pieces[(i * (seed + 1) + i / 7) % pieces.size()]);
+            if (i % 37 == 0) prefixes.push_back(text);
+        }
+        prefixes.push_back(text);
+        for (const Value& p : prefixes) {
+            const std::string_view view = p.text();
+            std::size_t walked = 0;
+            for (std::uint64_t index = 0; index < view.size() + 2; ++index) {
+                ASSERT_EQ(character_offset(p, index), walked) << seed << " " << index;
+                if (walked < view.size()) walked = next_char_end(view, walked);
+            }
+            EXPECT_EQ(character_offset(p, UINT64_MAX), view.size());
+        }
+    }
 }
 
 } // namespace
