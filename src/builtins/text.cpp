@@ -57,18 +57,16 @@ Value builtin_concat(Runtime& in, const Arguments& args) {
     return result;
 }
 
-const InPlaceUpdate kConcatInPlace{Value::String, nullptr,
-                                   [](Value& text, Value* values, std::size_t count) {
-                                       for (std::size_t i = 0; i < count; ++i) {
-                                           if (values[i].is(Value::String)) {
-                                               text.append_text(values[i].text());
-                                           } else {
-                                               text.append_text_with([&](std::string& out) {
-                                                   append_display(out, values[i]);
-                                               });
-                                           }
-                                       }
-                                   }};
+const InPlaceUpdate kConcatInPlace{
+    Value::String, nullptr, [](Value& text, Value* values, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (values[i].is(Value::String)) {
+                text.append_text(values[i].text());
+            } else {
+                text.append_text_with([&](std::string& out) { append_display(out, values[i]); });
+            }
+        }
+    }};
 
 Value builtin_split(Runtime& in, const Arguments& args) {
     const Value a = args.value(0);
@@ -120,11 +118,9 @@ Value builtin_slice(Runtime& in, const Arguments& args) {
     // Both positions count characters and are read as unsigned numbers, the
     // count with wrap-around: a negative start skips everything, and an end
     // before the start takes everything after the start.
-    const auto first = static_cast<std::uint64_t>(start);
-    const auto last = static_cast<std::uint64_t>(end);
     const std::string_view text = a.text();
-    const std::size_t from = character_offset(a, first);
-    const std::size_t to = last >= first ? character_offset(a, last) : text.size();
+    const auto [from, to] =
+        character_span(a, static_cast<std::uint64_t>(start), static_cast<std::uint64_t>(end));
     if (from == 0 && to == text.size()) return a;
     return Value::string(text.substr(from, to - from));
 }

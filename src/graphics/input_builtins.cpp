@@ -25,8 +25,8 @@ int named(Runtime& in, const Value& name, int (*index_of)(std::string_view), con
     const int index = index_of(name.text());
     if (index < 0) {
         explain_null(in, [&] {
-            return "does not know the " + std::string(what) + " name \"" + std::string(name.text()) + "\" (" +
-                   names + "): the call yields null";
+            return "does not know the " + std::string(what) + " name \"" +
+                   std::string(name.text()) + "\" (" + names + "): the call yields null";
         });
     }
     return index;

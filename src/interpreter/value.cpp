@@ -1,10 +1,10 @@
 #include "interpreter/value.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <new>
-#include <algorithm>
-#include <cstring>
 
 #include "lexer/utf8.h"
 
@@ -71,6 +71,7 @@ void destroy(HeapObject* obj) noexcept {
 } // namespace detail
 
 using detail::ArrayObject;
+using detail::CharacterIndex;
 using detail::DictObject;
 using detail::FunctionObject;
 using detail::RectObject;
@@ -135,40 +136,32 @@ const Value::TriangleData& Value::triangle_data() const {
     return static_cast<const TriangleObject*>(payload_.object)->data;
 }
 
-std::string& Value::text_buffer_for_append(std::size_t extra) {
+std::string& Value::text_buffer_copied(std::size_t extra) {
     auto* object = static_cast<StringObject*>(payload_.object);
     const std::size_t length = this->length();
-    if (object->text.size() != length) {
-        if (object->refs == 1) {
-            // Nobody else sees the bytes past this text: they go.
-            object->forget_from(length);
-            object->text.resize(length);
-        } else {
-            // Someone appended past this text: a copy of it, with room.
-            std::string copy;
-            copy.reserve(length + extra);
-            copy.append(object->text.data(), length);
-            *this = Value::string(std::move(copy));
-            object = static_cast<StringObject*>(payload_.object);
-        }
+    if (object->refs == 1) {
+        // Nobody else sees the bytes past this text: they go.
+        object->forget_from(length);
+        object->text.resize(length);
+    } else {
+        // Someone appended past this text: a copy of it, with room.
+        std::string copy;
+        copy.reserve(length + extra);
+        copy.append(object->text.data(), length);
+        *this = Value::string(std::move(copy));
+        object = static_cast<StringObject*>(payload_.object);
     }
     return object->text;
-}
-
-void Value::append_text(std::string_view bytes) {
-    // `bytes` may lie in this very buffer; std::string's append allows that.
-    std::string& buffer = text_buffer_for_append(bytes.size());
-    buffer.append(bytes.data(), bytes.size());
-    set_length(buffer.size());
 }
 
 std::vector<Value>& Value::items_mut() {
     auto* object = static_cast<ArrayObject*>(payload_.object);
     const std::size_t length = this->length();
     if (object->refs != 1) {
-        *this = Value(Array, new ArrayObject(std::vector<Value>(items().begin(), items().end()),
-                                             object->height),
-                      length);
+        *this = Value(
+            Array,
+            new ArrayObject(std::vector<Value>(items().begin(), items().end()), object->height),
+            length);
         object = static_cast<ArrayObject*>(payload_.object);
     }
     object->items.resize(length);
@@ -233,8 +226,7 @@ std::uint32_t above(std::uint32_t height) {
 // stays small.
 std::uint32_t level(const Value& value, int& budget) {
     switch (value.kind()) {
-    case Value::Array:
-        return above(static_cast<const ArrayObject*>(value.heap_object())->height);
+    case Value::Array: return above(static_cast<const ArrayObject*>(value.heap_object())->height);
     case Value::Dict: {
         const DictMap& entries = value.entries();
         budget -= static_cast<int>(std::min<std::size_t>(entries.size(), 1000));
@@ -256,10 +248,19 @@ std::uint32_t level(const Value& value) {
 
 } // namespace
 
+// push_item's cases where the item may reach a buffer, or the array does
+// not end its buffer.
+[[gnu::noinline]] void push_item_rest(Value& array, Value& item);
+
 detail::ArrayObject::ArrayObject(std::vector<Value> i) : items(std::move(i)) {
+    // Only arrays and dicts reach buffers; the scan of an array of numbers
+    // or texts is a load and a test an item.
+    constexpr unsigned kContainers = (1u << Value::Array) | (1u << Value::Dict);
+    unsigned kinds = 0;
+    for (const Value& item : items)
+        kinds |= 1u << item.kind();
+    if ((kinds & kContainers) == 0) return;
     for (const Value& item : items) {
-        // Only arrays and dicts reach buffers; the test keeps the scan of an
-        // array of numbers or texts to a load and a compare an item.
         if (item.is(Value::Array) || item.is(Value::Dict)) height = std::max(height, level(item));
     }
 }
@@ -270,21 +271,34 @@ detail::ArrayObject::ArrayObject(std::vector<Value> i) : items(std::move(i)) {
 // height cannot reach the buffer itself, and the buffer's height stays
 // right. A buffer held by this array alone reaches nothing new through its
 // holders (there are none), so it takes any item and rises to cover it.
-void push_item(Value& array, Value item) {
+void push_item_general(Value& array, Value& item) {
     auto* object = static_cast<ArrayObject*>(array.payload_.object);
+    std::vector<Value>& items = object->items;
     const std::size_t length = array.length();
-    std::uint32_t item_level = 0;
-    if (item.is(Value::Array) || item.is(Value::Dict)) item_level = level(item);
+    if (items.size() == length && !item.is(Value::Array) && !item.is(Value::Dict)) {
+        // The buffer grows (the fast path in push_item saw it full).
+        items.push_back(std::move(item));
+        array.set_length(length + 1);
+        return;
+    }
+    push_item_rest(array, item);
+}
+
+void push_item_rest(Value& array, Value& item) {
+    auto* object = static_cast<ArrayObject*>(array.payload_.object);
+    std::vector<Value>& items = object->items;
+    const std::size_t length = array.length();
+    const std::uint32_t item_level = level(item);
     if (object->refs == 1) {
-        if (object->items.size() != length) object->items.resize(length);
+        if (items.size() != length) items.resize(length);
         object->height = std::max(object->height, item_level);
-    } else if (object->items.size() != length || item_level > object->height ||
+    } else if (items.size() != length || item_level > object->height ||
                item_level == kUnknownLevel) {
-        std::vector<Value> items;
-        items.reserve(length + 1);
-        items.insert(items.end(), array.items().begin(), array.items().end());
+        std::vector<Value> copy;
+        copy.reserve(length + 1);
+        copy.insert(copy.end(), array.items().begin(), array.items().end());
         const std::uint32_t height = std::max(object->height, item_level);
-        array = Value(Value::Array, new ArrayObject(std::move(items), height), length);
+        array = Value(Value::Array, new ArrayObject(std::move(copy), height), length);
         object = static_cast<ArrayObject*>(array.payload_.object);
     }
     object->items.push_back(std::move(item));
@@ -292,11 +306,13 @@ void push_item(Value& array, Value item) {
 }
 
 void detail::StringObject::forget_from(std::size_t length) {
-    if (ascii_end >= length) {
-        ascii_end = length;
-        non_ascii_found = false;
+    if (!index) return;
+    if (index->ascii_end >= length) {
+        index->ascii_end = length;
+        index->non_ascii_found = false;
     }
-    while (marks.size() > 1 && marks.back() >= length) marks.pop_back();
+    while (index->marks.size() > 1 && index->marks.back() >= length)
+        index->marks.pop_back();
 }
 
 namespace {
@@ -325,36 +341,39 @@ std::size_t step_characters(std::string_view text, std::size_t pos, std::uint64_
 
 // Whether the first `length` bytes of the buffer are all ASCII, scanning
 // only bytes no earlier question has.
-bool ascii_prefix(const StringObject& object, std::size_t length) {
-    if (object.ascii_end >= length) return true;
-    if (object.non_ascii_found) return false;
-    std::size_t pos = object.ascii_end;
-    const char* bytes = object.text.data();
+bool ascii_prefix(const std::string& text, CharacterIndex& index, std::size_t length) {
+    if (index.ascii_end >= length) return true;
+    if (index.non_ascii_found) return false;
+    std::size_t pos = index.ascii_end;
     while (pos + 8 <= length) {
         std::uint64_t w;
-        std::memcpy(&w, bytes + pos, 8);
+        std::memcpy(&w, text.data() + pos, 8);
         if ((w & 0x8080808080808080ull) != 0) break;
         pos += 8;
     }
-    while (pos < length && static_cast<unsigned char>(bytes[pos]) < 0x80) ++pos;
-    object.ascii_end = pos;
-    object.non_ascii_found = pos < length;
-    return !object.non_ascii_found;
+    while (pos < length && static_cast<unsigned char>(text[pos]) < 0x80)
+        ++pos;
+    index.ascii_end = pos;
+    index.non_ascii_found = pos < length;
+    return !index.non_ascii_found;
 }
 
 } // namespace
 
-// A mark is made only where a character starts before the buffer's end:
-// the byte there is no continuation byte, so the characters before it end
-// where they did whatever is appended later, and every prefix at least that
-// long splits into the same characters before it.
+// A short text is walked from its start. In a long one, a mark is made only
+// where a character starts before the buffer's end: the byte there is no
+// continuation byte, so the characters before it end where they did
+// whatever is appended later, and every prefix at least that long splits
+// into the same characters before it.
 std::size_t character_offset(const Value& text, std::uint64_t index) {
-    const auto& object = *static_cast<const StringObject*>(text.heap_object());
-    const std::size_t length = text.length();
-    if (ascii_prefix(object, length)) return index < length ? index : length;
     const std::string_view view = text.text();
-    if (index < kMarkSpacing) return step_characters(view, 0, index);
-    std::vector<std::size_t>& marks = object.marks;
+    if (index < kMarkSpacing || view.size() <= kMarkSpacing) return step_characters(view, 0, index);
+    const auto& object = *static_cast<const StringObject*>(text.heap_object());
+    if (!object.index) object.index = std::make_unique<CharacterIndex>();
+    CharacterIndex& known = *object.index;
+    const std::size_t length = view.size();
+    if (ascii_prefix(object.text, known, length)) return index < length ? index : length;
+    std::vector<std::size_t>& marks = known.marks;
     if (marks.empty()) marks.push_back(0);
     const std::string_view buffer = object.text;
     const std::uint64_t wanted = index / kMarkSpacing;
@@ -366,9 +385,24 @@ std::size_t character_offset(const Value& text, std::uint64_t index) {
     }
     // The last mark within this text at or below the character wanted.
     std::size_t k = std::min<std::size_t>(wanted, marks.size() - 1);
-    while (marks[k] > length) --k;
+    while (marks[k] > length)
+        --k;
     std::uint64_t rest = index - k * kMarkSpacing;
     return step_characters(view, marks[k], rest);
+}
+
+std::pair<std::size_t, std::size_t> character_span(const Value& text, std::uint64_t first,
+                                                   std::uint64_t last) {
+    const std::string_view view = text.text();
+    std::uint64_t skip = first;
+    // A short text, or a few characters on from the first, is walked.
+    const std::size_t from = view.size() <= kMarkSpacing ? step_characters(view, 0, skip)
+                                                         : character_offset(text, first);
+    if (last < first) return {from, view.size()};
+    std::uint64_t take = last - first;
+    if (take <= kMarkSpacing || view.size() <= kMarkSpacing)
+        return {from, step_characters(view, from, take)};
+    return {from, character_offset(text, last)};
 }
 
 } // namespace quillo

@@ -30,6 +30,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Forces inlining of the few tiny functions that every step of a running
@@ -280,7 +281,13 @@ class Value {
 
     // Appends bytes to a text: onto the buffer's end when nobody has
     // appended past this text (shared or not), otherwise onto a copy.
-    void append_text(std::string_view bytes);
+    void append_text(std::string_view bytes) {
+        // `bytes` may lie in this very buffer; std::string's append allows
+        // that.
+        std::string& buffer = text_buffer_for_append(bytes.size());
+        buffer.append(bytes.data(), bytes.size());
+        set_length(buffer.size());
+    }
     // The same with bytes that `write` appends to the std::string it is
     // given (and does nothing else to).
     template <typename Write> void append_text_with(Write&& write) {
@@ -300,6 +307,8 @@ class Value {
         payload_.object = obj;
     }
     friend void push_item(Value& array, Value item);
+    friend void push_item_general(Value& array, Value& item);
+    friend void push_item_rest(Value& array, Value& item);
 
     // A text's or array's length sits above the kind byte of the head: 56
     // bits, more than any memory holds.
@@ -310,6 +319,7 @@ class Value {
     // The text's buffer, made ready for bytes to be appended after this
     // value's end (see append_text); a copy gets room for `extra` more.
     std::string& text_buffer_for_append(std::size_t extra);
+    std::string& text_buffer_copied(std::size_t extra);
 
     // Kinds whose payload lives in a heap object.
     static constexpr unsigned kHeapKinds = (1u << String) | (1u << Array) | (1u << Dict) |
@@ -359,20 +369,25 @@ namespace detail {
 
 // The payloads read on every step of a running program; their accessors
 // are inline. (A dict's payload is in dict.h.)
-// A text's buffer, which the texts holding it see prefixes of, and what is
-// known about its characters (see character_offset).
+// What is known about the characters of a long text's buffer (see
+// character_offset), worked out as far as a question needs.
+struct CharacterIndex {
+    // Every byte before ascii_end is ASCII; when non_ascii_found, the byte
+    // at ascii_end is not (otherwise the bytes after it are not looked at
+    // yet).
+    std::size_t ascii_end = 0;
+    bool non_ascii_found = false;
+    // Where characters 0, 64, 128, ... start, once a text is found not to
+    // be all ASCII.
+    std::vector<std::size_t> marks;
+};
+
+// A text's buffer, which the texts holding it see prefixes of.
 struct StringObject final : HeapObject {
     explicit StringObject(std::string t) : text(std::move(t)) {}
     HeapObject* clone() const override { return new StringObject(text); }
     std::string text;
-    // Every byte before ascii_end is ASCII; when non_ascii_found, the byte
-    // at ascii_end is not (otherwise the bytes after it are not looked at
-    // yet). Worked out as far as a question needs.
-    mutable std::size_t ascii_end = 0;
-    mutable bool non_ascii_found = false;
-    // Where characters 0, 64, 128, ... start, for texts that are not all
-    // ASCII; made as far as a question needs.
-    mutable std::vector<std::size_t> marks;
+    mutable std::unique_ptr<CharacterIndex> index;
     // Forgets what was known about bytes at or after `length` (before they
     // are replaced).
     void forget_from(std::size_t length);
@@ -396,6 +411,13 @@ QUILLO_INLINE std::string_view Value::text() const {
     return {static_cast<const detail::StringObject*>(payload_.object)->text.data(), length()};
 }
 
+QUILLO_INLINE std::string& Value::text_buffer_for_append(std::size_t extra) {
+    auto* object = static_cast<detail::StringObject*>(payload_.object);
+    if (object->text.size() == length()) [[likely]]
+        return object->text;
+    return text_buffer_copied(extra);
+}
+
 QUILLO_INLINE std::span<const Value> Value::items() const {
     return {static_cast<const detail::ArrayObject*>(payload_.object)->items.data(), length()};
 }
@@ -404,13 +426,32 @@ QUILLO_INLINE std::span<const Value> Value::items() const {
 // appended past this array and the item cannot reach the buffer, otherwise
 // onto one copy made with room for the item (so the items are copied at
 // most once). Requires an array.
-void push_item(Value& array, Value item);
+void push_item_general(Value& array, Value& item);
+QUILLO_INLINE void push_item(Value& array, Value item) {
+    auto* object = static_cast<detail::ArrayObject*>(array.payload_.object);
+    std::vector<Value>& items = object->items;
+    const std::size_t length = array.length();
+    // The common case: the array ends its buffer, which has room, and the
+    // item reaches no buffer, so it goes in whoever else holds the buffer.
+    if (items.size() == length && items.size() != items.capacity() && !item.is(Value::Array) &&
+        !item.is(Value::Dict)) [[likely]] {
+        items.push_back(std::move(item));
+        array.set_length(length + 1);
+        return;
+    }
+    push_item_general(array, item);
+}
 
 // The byte offset of character `index` of a text (its length in bytes when
 // the text has fewer characters), `index` counted as unsigned: byte
 // arithmetic when the text is all ASCII, otherwise a walk from the nearest
 // of the buffer's marks, so that the cost does not grow with the position.
 std::size_t character_offset(const Value& text, std::uint64_t index);
+// The byte offsets of characters `first` and `last` of a text, each as
+// character_offset gives it, except that a `last` below `first` gives the
+// text's end.
+std::pair<std::size_t, std::size_t> character_span(const Value& text, std::uint64_t first,
+                                                   std::uint64_t last);
 
 // The condition rule of `if`, `while` and `not`: numbers other than 0,
 // floats other than 0.0 and -0.0 (NaN is true), true, and every text,

@@ -3,7 +3,6 @@
 // float-to-integer conversion.
 #include "interpreter/value.h"
 #include "lexer/utf8.h"
-#include "lexer/utf8.h"
 #include "value_helpers.h"
 
 #include <gtest/gtest.h>
