@@ -11,8 +11,10 @@ peak memory (resident set) of a run; a ratio is the median of the ratios of
 the rounds (each pair of runs ran one after the other). Then:
 
 - both geometric means of the ratios (quillo / python3, quillo / lua5.4);
-- the growth of `xs = push(xs, v)`: bench/growth/push.ql run with its `n`
-  and with ten times that, and the ratio of the two medians;
+- growth: each program in bench/growth (a pattern learners write, such as
+  `xs = push(xs, v)` or `slice(text, i, i + 1)` over a text) run with its
+  `n` and with four times that, and the ratio of the two medians (linear
+  work gives about 4; the goal is at most 6);
 - start-up: an empty script, quillo against lua5.4.
 
 The outputs must agree: if any run fails, or two outputs differ, the tables
@@ -37,7 +39,8 @@ from pathlib import Path
 
 BENCH_DIR = Path(__file__).resolve().parent
 PROGRAMS_DIR = BENCH_DIR / "programs"
-GROWTH_PROGRAM = BENCH_DIR / "growth" / "push.ql"
+GROWTH_DIR = BENCH_DIR / "growth"
+GROWTH_FACTOR = 4
 
 
 class Runtime:
@@ -223,19 +226,19 @@ def program_table(names, runtimes, runs, clock, failures):
     return format_table(header, rows), ratios
 
 
-def push_growth(quillo, args, failures):
-    """Medians of the push program at its n and at 10 n, and their ratio."""
-    text = GROWTH_PROGRAM.read_text()
+def growth(program, quillo, args, failures):
+    """Medians of a growth program at its n and at GROWTH_FACTOR n, and their
+    ratio."""
+    text = program.read_text()
     match = re.search(r"let n = (\d+)", text)
     if match is None:
-        failures.append(f"{GROWTH_PROGRAM.name}: no `let n = NUMBER` line")
+        failures.append(f"{program.name}: no `let n = NUMBER` line")
         return None
     n = int(match.group(1))
-    medians = []
     with tempfile.TemporaryDirectory() as folder:
         scripts = []
-        for size in (n, 10 * n):
-            script = Path(folder) / f"push_{size}.ql"
+        for size in (n, GROWTH_FACTOR * n):
+            script = Path(folder) / f"{program.stem}_{size}.ql"
             script.write_text(text.replace(match.group(0), f"let n = {size}", 1))
             scripts.append(script)
         times = [[], []]
@@ -245,10 +248,10 @@ def push_growth(quillo, args, failures):
                     times[i].append(seconds_of(run_once([quillo, str(script)], args.timeout),
                                                args.clock))
                 except RuntimeError as error:
-                    failures.append(f"push growth: {error}")
+                    failures.append(f"{program.stem} growth: {error}")
                     return None
         medians = [statistics.median(t) for t in times]
-    return n, medians[0], medians[1], medians[1] / medians[0]
+    return n, medians[0], medians[1], medians[1] / max(medians[0], 1e-4)
 
 
 def start_up(quillo, lua, args, failures):
@@ -289,7 +292,7 @@ def main():
     parser.add_argument("--timeout", type=float, default=300,
                         help="seconds before a single run is given up (default: 300)")
     parser.add_argument("--no-extras", action="store_true",
-                        help="skip the push growth and start-up measurements")
+                        help="skip the growth and start-up measurements")
     args = parser.parse_args()
     if args.runs < 1:
         parser.error("--runs must be at least 1")
@@ -342,11 +345,13 @@ def main():
             print(f"geometric mean quillo/{other}: {mean:.2f} over {len(ratios[other])} programs")
 
     if not args.no_extras:
-        growth = push_growth(quillo, args, failures)
-        if growth is not None:
-            n, small, large, ratio = growth
-            print(f"push growth: {n} pushes {small:.3f} s, {10 * n} pushes {large:.3f} s, "
-                  f"ratio {ratio:.2f} (linear: 10)")
+        for program in sorted(GROWTH_DIR.glob("*.ql")):
+            result = growth(program, quillo, args, failures)
+            if result is not None:
+                n, small, large, ratio = result
+                print(f"growth {program.stem}: n = {n} {small:.3f} s, n = {GROWTH_FACTOR * n} "
+                      f"{large:.3f} s, ratio {ratio:.2f} (linear: {GROWTH_FACTOR}, "
+                      f"goal: at most 6){'' if ratio <= 6 else '  OVER'}")
         startup = start_up(quillo, lua, args, failures)
         if startup is not None:
             line = f"start-up (empty script, cpu): quillo {startup['quillo'] * 1000:.1f} ms"

@@ -1,12 +1,14 @@
-# The growth check of `xs = push(xs, v)`: bench/compare.py runs this with
-# the n below and with ten times n; building an array by pushes must take
-# time in proportion to its length, so the second run takes about ten times
-# as long as the first.
+# Growth: `xs = push(xs, v)` on an array of n items, five times over.
+# bench/compare.py runs every program here with the n below and with four
+# times n; the work is linear in n, so the second run should take about
+# four times as long (at most six).
 def main() {
-    let n = 300000
-    let xs = []
-    for i in 0..n {
-        xs = push(xs, i)
+    let n = 50000
+    let total = 0
+    for r in 0..5 {
+        let xs = []
+        for i in 0..n { xs = push(xs, i) }
+        total += len(xs)
     }
-    print(len(xs))
+    print(total)
 }

@@ -122,6 +122,8 @@ Value builtin_slice(Runtime& in, const Arguments& args) {
     const auto [from, to] =
         character_span(a, static_cast<std::uint64_t>(start), static_cast<std::uint64_t>(end));
     if (from == 0 && to == text.size()) return a;
+    if (to == from + 1 && static_cast<unsigned char>(text[from]) < 0x80)
+        return Value::ascii_character(static_cast<unsigned char>(text[from]));
     return Value::string(text.substr(from, to - from));
 }
 

@@ -83,6 +83,19 @@ Value Value::string(std::string text) {
     return Value(String, new StringObject(std::move(text)), length);
 }
 
+const Value& Value::ascii_character(unsigned char byte) {
+    // Never destroyed, like the graveyard: values may be released by other
+    // static destructors. A text appended to one of these goes on the end of
+    // its buffer like any other (see push_item); the table's own value still
+    // sees its one character.
+    static const Value* table = [] {
+        auto* texts = new Value[128];
+        for (int c = 0; c < 128; ++c) texts[c] = Value::string(std::string(1, static_cast<char>(c)));
+        return texts;
+    }();
+    return table[byte & 0x7F];
+}
+
 Value Value::array(std::vector<Value> items) {
     const std::size_t length = items.size();
     return Value(Array, new ArrayObject(std::move(items)), length);

@@ -141,6 +141,9 @@ class Value {
         return v;
     }
     static Value string(std::string text);
+    // The one-character text of an ASCII byte (below 0x80), made once and
+    // shared: reading a text a character at a time allocates nothing.
+    static const Value& ascii_character(unsigned char byte);
     static Value string(std::string_view text) { return string(std::string(text)); }
     static Value string(const char* text) { return string(std::string(text)); }
     static Value array(std::vector<Value> items);

@@ -1,0 +1,19 @@
+# Rows of three added to a grid through a helper: grid = add_row(grid,
+# [a, b, c]), then a sum over the rows.
+def add_row(grid, row):
+    grid.append(row)
+    return grid
+
+
+def main():
+    total = 0
+    for r in range(4):
+        grid = []
+        for i in range(150000):
+            grid = add_row(grid, [i, i * 2, (i + r) % 5])
+        for row in grid:
+            total += row[0] % 3 + row[2]
+    print(total)
+
+
+main()
