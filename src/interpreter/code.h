@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "interpreter/builtin_interface.h"
+#include "interpreter/parameter_slots.h"
 #include "interpreter/value.h"
 #include "lexer/symbol.h"
 #include "parser/ast.h"
@@ -78,6 +79,12 @@ using CodeBlock = std::vector<StmtPtr>;
 struct CompiledFunction {
     std::shared_ptr<const FunctionCode> source;
     std::vector<std::uint32_t> param_ids; // the parameters' symbol ids
+    // The private names a call points at its arguments, when the
+    // parameters live in the frame (see parameter_slots.h); empty when
+    // they are bound through their names.
+    std::vector<std::uint32_t> slot_ids;
+    // The body the code was compiled from, when it is not the source's.
+    std::shared_ptr<const Block> renamed_body;
     CodeBlock body;
     const std::vector<Symbol>& params() const { return source->params; }
 };
@@ -91,12 +98,17 @@ struct CompiledFunction {
 // pointers to the warnings and their sites, which must outlive the code.
 class Compiler {
   public:
-    explicit Compiler(Warnings* warnings = nullptr) : warnings_(warnings) {}
+    explicit Compiler(Warnings* warnings = nullptr, const SlotPlan* slots = nullptr)
+        : warnings_(warnings), slots_(slots) {}
     // The warnings watched code reports to; null for ordinary code.
     Warnings* warnings() const { return warnings_; }
+    // The functions whose parameters live in the frame, when the whole
+    // program is known (see parameter_slots.h); null otherwise.
+    const SlotPlan* slots() const { return slots_; }
 
   private:
     Warnings* warnings_;
+    const SlotPlan* slots_;
 };
 
 // The hooks of ordinary code where a hidden null arises (see

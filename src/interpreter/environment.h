@@ -159,6 +159,16 @@ class Environment {
         }
     }
 
+    // Points a name's cell at a value held elsewhere (an argument of a call
+    // whose parameters live in its frame), returning where it pointed. Only
+    // for names nothing writes (see parameter_slots.h).
+    QUILLO_INLINE Value* point(std::uint32_t id, Value* value) {
+        Cell& c = cells_[id];
+        Value* old = c.binding;
+        c.binding = value;
+        return old;
+    }
+
     // Opens the local scope of one call, returning what closing it needs.
     std::size_t push_scope() {
         ++depth_;

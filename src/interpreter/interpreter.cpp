@@ -40,9 +40,44 @@ Value Runtime::type_name_value(Value::Kind kind) {
     return cached;
 }
 
+Compiler Interpreter::compiler_for(const Block* program) {
+    if (program != nullptr && !compiled_ && warnings() == nullptr && slots_allowed_) {
+        slot_plan_ = plan_parameter_slots(*program);
+        compiled_ = true;
+        return Compiler(nullptr, &slot_plan_);
+    }
+    // Later code may read any name: the slotted parameters compiled so
+    // far are bound by name as well from now on.
+    if (!slot_plan_.empty()) slots_by_name_ = true;
+    compiled_ = true;
+    return Compiler(warnings());
+}
+
+Value Interpreter::call_slotted_general(const CompiledFunction& code, Value* args,
+                                        std::size_t count) {
+    const std::size_t n = code.slot_ids.size();
+    const std::size_t given = std::min(count, n);
+    ValueBuffer<kMaxSlots> frame(n);
+    for (std::size_t i = 0; i < given; ++i)
+        frame[i] = std::move(args[i]);
+    // A parameter without an argument stays unbound: the body reads the
+    // name's binding as it is now, which nothing changes during the call.
+    for (std::size_t i = given; i < n; ++i)
+        frame[i] = env_.get(code.param_ids[i]);
+    CallScope scope(env_);
+    SlotFrame slots(env_, code.slot_ids.data(), n, frame.data());
+    if (slots_by_name_) {
+        ValueBuffer<kMaxSlots> copies(given);
+        for (std::size_t i = 0; i < given; ++i)
+            copies[i] = frame[i];
+        env_.bind_parameters(code.param_ids.data(), given, copies.data());
+    }
+    return run_body(code);
+}
+
 void Interpreter::run(const Program& program) {
     const CodeBlock code = [&] {
-        Compiler c(warnings());
+        Compiler c = compiler_for(&program.statements);
         return compile_block(c, program.statements);
     }();
     reserve_names();
@@ -71,7 +106,7 @@ void Interpreter::run(const Program& program) {
 
 void Interpreter::execute(const Stmt& stmt) {
     const StmtPtr code = [&] {
-        Compiler c(warnings());
+        Compiler c = compiler_for(nullptr);
         return compile_stmt(c, stmt);
     }();
     reserve_names();
@@ -80,7 +115,7 @@ void Interpreter::execute(const Stmt& stmt) {
 
 Value Interpreter::evaluate(const Expr& expr) {
     const ExprPtr code = [&] {
-        Compiler c(warnings());
+        Compiler c = compiler_for(nullptr);
         return compile_expr(c, expr);
     }();
     reserve_names();

@@ -60,6 +60,9 @@ class Interpreter {
     Value call_function(const Value& function, Value* args, std::size_t count);
     // The same from compiled code, whose names are reserved already.
     Value call_compiled(const Value& function, Value* args, std::size_t count);
+    // Whether run() may keep parameters in frames (see parameter_slots.h);
+    // on unless turned off, which tests do to compare both bindings.
+    void use_parameter_slots(bool on) { slots_allowed_ = on; }
     // Calls a user function with no arguments.
     Value call_function(const Value& function) { return call_function(function, nullptr, 0); }
 
@@ -133,6 +136,26 @@ class Interpreter {
     void clear_signals();
 
   private:
+    // A call of a function whose parameters live in the frame (see
+    // parameter_slots.h), and its rarer cases.
+    Value call_slotted(const CompiledFunction& code, Value* args, std::size_t count);
+    [[gnu::noinline]] Value call_slotted_general(const CompiledFunction& code, Value* args,
+                                                 std::size_t count);
+    // Runs the body of a call whose scope is open; its result.
+    QUILLO_INLINE Value run_body(const CompiledFunction& code) {
+        execute_block(code.body);
+        Value result;
+        if (return_pending()) {
+            result = std::move(return_value_);
+            runtime_.signals_ &= static_cast<std::uint8_t>(~kReturn);
+        }
+        return result;
+    }
+    // The compiler for code about to run: with the plan of slotted
+    // parameters when `program` is a whole program run first in this
+    // interpreter without warnings.
+    Compiler compiler_for(const Block* program);
+
     // Gives the environment a cell for every name interned so far, which
     // includes every name of the code about to run (see
     // Environment::read).
@@ -140,6 +163,14 @@ class Interpreter {
 
     Environment env_;
     Value return_value_;
+    // The plan of the program run first, whose functions may hold
+    // parameters in their frames.
+    SlotPlan slot_plan_;
+    bool compiled_ = false;
+    bool slots_allowed_ = true;
+    // Set when code was compiled after a program with slotted parameters:
+    // that code may read their names, so calls bind them by name too.
+    bool slots_by_name_ = false;
     // Declared last, so released first: the state of the libraries of
     // built-ins (a window) goes before anything else.
     Runtime runtime_;
@@ -166,6 +197,7 @@ QUILLO_INLINE Value Interpreter::call_compiled(const Value& function, Value* arg
     if (env_.depth() >= kMaxCallDepth) stop_run(kRecursionMessage);
     if (check_stop() || spend_step()) return Value();
     const CompiledFunction& code = function.compiled();
+    if (!code.slot_ids.empty()) return call_slotted(code, args, count);
     Value result;
     {
         CallScope scope(env_);
@@ -190,6 +222,39 @@ QUILLO_INLINE Value Interpreter::call_compiled(const Value& function, Value* arg
     // A break or continue that ended the body stays pending for the
     // caller's loop.
     return result;
+}
+
+// Points each private name of a slotted call at its argument, and back
+// where it pointed when the call ends, however it ends.
+class SlotFrame {
+  public:
+    SlotFrame(Environment& env, const std::uint32_t* ids, std::size_t count, Value* args)
+        : env_(env), ids_(ids), count_(count) {
+        for (std::size_t i = 0; i < count; ++i)
+            saved_[i] = env.point(ids[i], &args[i]);
+    }
+    ~SlotFrame() {
+        for (std::size_t i = 0; i < count_; ++i)
+            env_.point(ids_[i], saved_[i]);
+    }
+    SlotFrame(const SlotFrame&) = delete;
+    SlotFrame& operator=(const SlotFrame&) = delete;
+
+  private:
+    Environment& env_;
+    const std::uint32_t* ids_;
+    std::size_t count_;
+    Value* saved_[kMaxSlots];
+};
+
+QUILLO_INLINE Value Interpreter::call_slotted(const CompiledFunction& code, Value* args,
+                                              std::size_t count) {
+    const std::size_t n = code.slot_ids.size();
+    if (count < n || slots_by_name_) [[unlikely]]
+        return call_slotted_general(code, args, count);
+    CallScope scope(env_);
+    SlotFrame frame(env_, code.slot_ids.data(), n, args);
+    return run_body(code);
 }
 
 void report_abort(const char* message);

@@ -454,7 +454,15 @@ CodeBlock compile_block(Compiler& c, const Block& block) {
 std::shared_ptr<const CompiledFunction> compile_function(Compiler& c,
                                                          std::shared_ptr<const FunctionCode> code) {
     auto compiled = std::make_shared<CompiledFunction>();
-    compiled->body = compile_block(c, code->body);
+    const SlotPlan* plan = c.slots();
+    const auto slotted = plan != nullptr ? plan->find(code.get()) : SlotPlan::const_iterator();
+    if (plan != nullptr && slotted != plan->end()) {
+        compiled->slot_ids = slotted->second.slot_ids;
+        compiled->renamed_body = slotted->second.body;
+        compiled->body = compile_block(c, *compiled->renamed_body);
+    } else {
+        compiled->body = compile_block(c, code->body);
+    }
     compiled->param_ids.reserve(code->params.size());
     for (Symbol p : code->params)
         compiled->param_ids.push_back(p.id());

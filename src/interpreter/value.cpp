@@ -90,7 +90,8 @@ const Value& Value::ascii_character(unsigned char byte) {
     // sees its one character.
     static const Value* table = [] {
         auto* texts = new Value[128];
-        for (int c = 0; c < 128; ++c) texts[c] = Value::string(std::string(1, static_cast<char>(c)));
+        for (int c = 0; c < 128; ++c)
+            texts[c] = Value::string(std::string(1, static_cast<char>(c)));
         return texts;
     }();
     return table[byte & 0x7F];

@@ -1,0 +1,57 @@
+// Parameters that live in their call's frame instead of their name's cell.
+//
+// Names are scoped dynamically: a function reads a name it does not bind
+// itself from whichever active call bound it last. So a call normally binds
+// each parameter through the name's cell, where any function it calls can
+// see it, and unbinds it on return. When the whole program is known before
+// it runs (a script), some parameters cannot be seen that way: if no
+// function anywhere reads the name without binding it itself, and no
+// `global` statement names it, then only the function's own body ever reads
+// it. Such a parameter, when the function also never assigns it (`=`, `+=`
+// and the rest, `let`, `for`, `catch`, `def`) and never calls it, is read
+// through a private name of its own, which the call points at the argument
+// where it lies: one pointer saved and restored per parameter instead of a
+// binding made and undone.
+//
+// Why that is exact: a read of the parameter in the body would find the
+// innermost binding of its name, which is this call's (bindings of the name
+// by callees are gone when they return, and none of the callees reads the
+// name while they run, since none reads it free). The private name has no
+// other binding, and the body never writes the parameter, so both reads
+// give the argument. Nothing else reads the name during the call. A call
+// with fewer arguments than parameters leaves the missing ones unbound:
+// the body then reads the name's binding as it is at the call, which no
+// one can change during the call (changing it would take a write by this
+// call or a read of a declared global), so a copy of it serves.
+//
+// At the prompt, where later inputs may read any name, and with warnings
+// on, every parameter is bound through its name.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "parser/ast.h"
+
+namespace quillo {
+
+// The plan for one function: its body with each slotted parameter read
+// through its private name, and the private names' ids in parameter order.
+struct SlottedFunction {
+    std::shared_ptr<const Block> body;
+    std::vector<std::uint32_t> slot_ids;
+};
+
+// Every function of a program whose parameters can all live in the frame.
+using SlotPlan = std::unordered_map<const FunctionCode*, SlottedFunction>;
+
+// The plan for a whole program.
+SlotPlan plan_parameter_slots(const Block& program);
+
+// The most parameters a slotted function has (the call keeps the saved
+// pointers in a fixed array).
+inline constexpr std::size_t kMaxSlots = 8;
+
+} // namespace quillo

@@ -1,0 +1,82 @@
+// Parameters kept in their call's frame: every way a name is bound, read by
+// a function the binder calls, gives the same output with the fast binding
+// allowed and with every parameter bound by name, and the functions that
+// get the fast binding are exactly those no other function can observe.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "interpreter/console.h"
+#include "interpreter/interpreter.h"
+#include "interpreter/parameter_slots.h"
+#include "lexer/lexer.h"
+#include "parser/parser.h"
+
+namespace quillo {
+namespace {
+
+std::string run(const Program& program, bool slots) {
+    Interpreter in;
+    in.use_parameter_slots(slots);
+    testing::internal::CaptureStdout();
+    in.run(program);
+    flush_output();
+    return testing::internal::GetCapturedStdout();
+}
+
+std::set<std::string> slotted(const Program& program) {
+    const SlotPlan plan = plan_parameter_slots(program.statements);
+    std::set<std::string> names;
+    for (const Stmt& s : program.statements)
+        if (const auto* d = std::get_if<Stmt::FunctionDef>(&s.node); d && plan.count(d->code.get()))
+            names.insert(d->name.text());
+    return names;
+}
+
+TEST(ParameterSlots, EveryBindingReadByACalleeAsIfBoundByName) {
+    const struct {
+        const char* source;
+        const char* output;
+        std::set<std::string> slotted;
+    } cases[] = {
+        // Read free by a callee after each way of binding it.
+        {"def g() { return x } def f(x) { return g() } print(f(1))", "1\n", {}},
+        {"def g() { return x } def f(x) { let x = 2 return g() } print(f(1))", "2\n", {}},
+        {"def g() { return x } def f(x) { x = 3 return g() } print(f(1))", "3\n", {}},
+        {"def g() { return x } def f(x) { x += 1 return g() } print(f(3))", "4\n", {}},
+        {"def g() { return x } def f(x) { for x in [5] { } return g() } print(f(1))", "5\n", {}},
+        {"def g() { return x } def f(x) { try { } catch x { } return g() } print(f(1))", "1\n", {}},
+        {"def g() { return x() } def f(x) { def x() { return 7 } return g() } print(f(1))",
+         "7\n",
+         {}},
+        {"def setx() { global x x = 9 } def f(x) { setx() return x } print(f(1)) print(x)",
+         "1\n9\n",
+         {}},
+        {"def f(x) { def inner() { return x } return inner() } print(f(11))", "11\n", {}},
+        // A parameter left without an argument reads its name free.
+        {"def pick(a, b) { return b } def f(b) { return pick(1) } print(f(10))", "10\n", {}},
+        {"def k(a, b) { return b } b = \"top\" print(k(1)) print(k(1, 2))", "top\n2\n", {"k"}},
+        // Read only by their own function: the fast binding.
+        {"def add(a, b) { return a + b } def twice(a) { return add(a, a) } print(twice(6))",
+         "12\n",
+         {"add", "twice"}},
+        {"def fib(n) { if n < 2 { return n } return fib(n - 1) + fib(n - 2) } print(fib(10))",
+         "55\n",
+         {"fib"}},
+        {"def one(a) { return a } print(one(1, 2))", "1\n", {"one"}},
+        {"def apply(fn, v) { return fn(v) } def sq(v) { return v * v } print(apply(sq, 4))",
+         "16\n",
+         {"sq"}},
+        {"def h(x) { return x(2) } def f(x) { return x } print(h(f))", "2\n", {"f"}},
+    };
+    for (const auto& c : cases) {
+        const Program program = parse_program(tokenize(c.source));
+        EXPECT_EQ(slotted(program), c.slotted) << c.source;
+        EXPECT_EQ(run(program, true), c.output) << c.source;
+        EXPECT_EQ(run(program, false), c.output) << c.source;
+    }
+}
+
+} // namespace
+} // namespace quillo
