@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "interpreter/builtin_interface.h"
 
@@ -36,17 +37,51 @@ struct Survey {
     std::vector<const FunctionCode*> functions;
     std::unordered_map<const FunctionCode*, NameSet> written;
 
+    // The names the function being surveyed has bound with a `let` among
+    // the statements of its body itself, before the one being surveyed: a
+    // read of one of them finds the function's own binding.
+    NameSet* locals = nullptr;
+
     void read(Symbol name, const FunctionCode* fn) {
         // Top-level code runs with no call active: it sees no parameter.
-        if (fn != nullptr && !is_parameter(fn, name)) free.insert(name.id());
+        if (fn == nullptr || is_parameter(fn, name)) return;
+        if (locals != nullptr && locals->count(name.id()) != 0) return;
+        free.insert(name.id());
     }
     void write(Symbol name, const FunctionCode* fn) {
         if (fn != nullptr) written[fn].insert(name.id());
     }
 
+    // The statements of a block run one after another, and a binding
+    // lasts until the call returns: after a `let` in a block, its name is
+    // the call's own in every later statement of the block. (A `return`,
+    // `break` or `continue` before them ends the block, and the same `let`
+    // runs again before them on every turn of a loop.)
     void block(const Block& b, const FunctionCode* fn) {
-        for (const Stmt& s : b)
+        std::vector<std::uint32_t> added;
+        for (const Stmt& s : b) {
             stmt(s, fn);
+            const auto* let = std::get_if<Stmt::Let>(&s.node);
+            if (let != nullptr && locals != nullptr && locals->insert(let->name.id()).second)
+                added.push_back(let->name.id());
+        }
+        for (std::uint32_t id : added)
+            locals->erase(id);
+    }
+
+    // A loop's body, with its variable bound by the call on every turn.
+    void loop_body(const Block& b, Symbol variable, const FunctionCode* fn) {
+        const bool added = locals != nullptr && locals->insert(variable.id()).second;
+        block(b, fn);
+        if (added) locals->erase(variable.id());
+    }
+
+    // A function's body: see block.
+    void body(const Block& b, const FunctionCode* fn) {
+        NameSet own;
+        NameSet* outer = std::exchange(locals, &own);
+        block(b, fn);
+        locals = outer;
     }
 
     void stmt(const Stmt& s, const FunctionCode* fn) {
@@ -64,7 +99,7 @@ struct Survey {
                     write(n.name, fn);
                     functions.push_back(n.code.get());
                     def_name.emplace(n.code.get(), n.name.id());
-                    block(n.code->body, n.code.get());
+                    body(n.code->body, n.code.get());
                 } else if constexpr (std::is_same_v<T, Stmt::If>) {
                     expr(n.condition, fn);
                     block(n.then_body, fn);
@@ -75,7 +110,7 @@ struct Survey {
                 } else if constexpr (std::is_same_v<T, Stmt::For>) {
                     write(n.variable, fn);
                     expr(n.iterable, fn);
-                    block(n.body, fn);
+                    loop_body(n.body, n.variable, fn);
                 } else if constexpr (std::is_same_v<T, Stmt::Match>) {
                     expr(n.subject, fn);
                     for (const MatchArm& arm : n.arms) {

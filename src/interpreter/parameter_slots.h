@@ -5,9 +5,10 @@
 // each parameter through the name's cell, where any function it calls can
 // see it, and unbinds it on return. When the whole program is known before
 // it runs (a script), some parameters cannot be seen that way: if no
-// function anywhere reads the name without binding it itself, and no
-// `global` statement names it, then only the function's own body ever reads
-// it. Such a parameter, when the function also never assigns it (`=`, `+=`
+// function anywhere reads the name without binding it itself (as a
+// parameter, by a `let` earlier in the same block or an enclosing one, or
+// as the variable of a `for` it is in), and no `global` statement names it,
+// then only the function's own body ever reads it. Such a parameter, when the function also never assigns it (`=`, `+=`
 // and the rest, `let`, `for`, `catch`, `def`) and never calls it, is read
 // through a private name of its own, which the call points at the argument
 // where it lies: one pointer saved and restored per parameter instead of a

@@ -54,6 +54,10 @@ TEST(ParameterSlots, EveryBindingReadByACalleeAsIfBoundByName) {
          "1\n9\n",
          {}},
         {"def f(x) { def inner() { return x } return inner() } print(f(11))", "11\n", {}},
+        // A `let` that may not have run leaves a later read free.
+        {"def h() { if false { let x = 5 } return x } def g(x) { return h() } print(g(1))",
+         "1\n",
+         {}},
         // A parameter left without an argument reads its name free.
         {"def pick(a, b) { return b } def f(b) { return pick(1) } print(f(10))", "10\n", {}},
         {"def k(a, b) { return b } b = \"top\" print(k(1)) print(k(1, 2))", "top\n2\n", {"k"}},
@@ -65,6 +69,9 @@ TEST(ParameterSlots, EveryBindingReadByACalleeAsIfBoundByName) {
          "55\n",
          {"fib"}},
         {"def one(a) { return a } print(one(1, 2))", "1\n", {"one"}},
+        {"def g(x) { return x } def main() { for i in [1] { let x = i + 2 print(g(x)) } }",
+         "3\n",
+         {"g"}},
         {"def apply(fn, v) { return fn(v) } def sq(v) { return v * v } print(apply(sq, 4))",
          "16\n",
          {"sq"}},
