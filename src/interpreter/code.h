@@ -98,17 +98,25 @@ struct CompiledFunction {
 // pointers to the warnings and their sites, which must outlive the code.
 class Compiler {
   public:
-    explicit Compiler(Warnings* warnings = nullptr, const SlotPlan* slots = nullptr)
-        : warnings_(warnings), slots_(slots) {}
+    explicit Compiler(Warnings* warnings = nullptr, const SlotPlan* slots = nullptr,
+                      bool calls_keep_variables = false)
+        : warnings_(warnings), slots_(slots), calls_keep_variables_(calls_keep_variables) {}
     // The warnings watched code reports to; null for ordinary code.
     Warnings* warnings() const { return warnings_; }
     // The functions whose parameters live in the frame, when the whole
     // program is known (see parameter_slots.h); null otherwise.
     const SlotPlan* slots() const { return slots_; }
+    // True when the whole program is known and has no `global` statement:
+    // then a call cannot change a variable of its caller (a function's
+    // writes bind names in its own call, gone when it returns), so an
+    // update of a variable may evaluate a call in its operand and still
+    // change the variable in place.
+    bool calls_keep_variables() const { return calls_keep_variables_; }
 
   private:
     Warnings* warnings_;
     const SlotPlan* slots_;
+    bool calls_keep_variables_;
 };
 
 // The hooks of ordinary code where a hidden null arises (see

@@ -42,9 +42,10 @@ Value Runtime::type_name_value(Value::Kind kind) {
 
 Compiler Interpreter::compiler_for(const Block* program) {
     if (program != nullptr && !compiled_ && warnings() == nullptr && slots_allowed_) {
-        slot_plan_ = plan_parameter_slots(*program);
+        bool has_global = true;
+        slot_plan_ = plan_parameter_slots(*program, &has_global);
         compiled_ = true;
-        return Compiler(nullptr, &slot_plan_);
+        return Compiler(nullptr, &slot_plan_, !has_global);
     }
     // Later code may read any name: the slotted parameters compiled so
     // far are bound by name as well from now on.

@@ -41,6 +41,7 @@ struct Survey {
     // the statements of its body itself, before the one being surveyed: a
     // read of one of them finds the function's own binding.
     NameSet* locals = nullptr;
+    bool has_global = false;
 
     void read(Symbol name, const FunctionCode* fn) {
         // Top-level code runs with no call active: it sees no parameter.
@@ -128,6 +129,7 @@ struct Survey {
                     // binds it (its binding writes the global).
                     free.insert(n.name.id());
                     write(n.name, fn);
+                    has_global = true;
                 } else if constexpr (std::is_same_v<T, Stmt::Expression>) {
                     expr(n.expr, fn);
                 }
@@ -259,9 +261,10 @@ struct Renamer {
 
 } // namespace
 
-SlotPlan plan_parameter_slots(const Block& program) {
+SlotPlan plan_parameter_slots(const Block& program, bool* has_global) {
     Survey survey;
     survey.block(program, nullptr);
+    if (has_global != nullptr) *has_global = survey.has_global;
     // A call with fewer arguments than its function has parameters leaves
     // the rest unbound, and the function reads those names free. A call
     // inside a function reaches the functions defined with the name it

@@ -48,8 +48,9 @@ struct SlottedFunction {
 // Every function of a program whose parameters can all live in the frame.
 using SlotPlan = std::unordered_map<const FunctionCode*, SlottedFunction>;
 
-// The plan for a whole program.
-SlotPlan plan_parameter_slots(const Block& program);
+// The plan for a whole program; `has_global`, when given, is set to
+// whether the program has a `global` statement anywhere.
+SlotPlan plan_parameter_slots(const Block& program, bool* has_global = nullptr);
 
 // The most parameters a slotted function has (the call keeps the saved
 // pointers in a fixed array).

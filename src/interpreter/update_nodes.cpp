@@ -98,33 +98,41 @@ template <TokenKind Op, typename R, typename Watch> struct UpdateNode final : St
 };
 
 // Whether an expression can neither read the variable `name` nor run any
-// code that might (a call).
-bool independent_of(const Expr& expr, Symbol name) {
+// code that might change it (a call, unless the compiler knows that calls
+// keep the caller's variables: see Compiler).
+bool independent_of(const Expr& expr, Symbol name, bool calls_keep = false) {
     return std::visit(
         [&](const auto& e) -> bool {
             using T = std::decay_t<decltype(e)>;
             if constexpr (std::is_same_v<T, Expr::Identifier>) {
                 return !(e.name == name);
             } else if constexpr (std::is_same_v<T, Expr::Call>) {
-                return false;
+                if (!calls_keep) return false;
+                for (const Expr& x : e.args) {
+                    if (!independent_of(x, name, calls_keep)) return false;
+                }
+                return true;
             } else if constexpr (std::is_same_v<T, Expr::Binary>) {
-                return independent_of(*e.left, name) && independent_of(*e.right, name);
+                return independent_of(*e.left, name, calls_keep) &&
+                       independent_of(*e.right, name, calls_keep);
             } else if constexpr (std::is_same_v<T, Expr::Unary>) {
-                return independent_of(*e.operand, name);
+                return independent_of(*e.operand, name, calls_keep);
             } else if constexpr (std::is_same_v<T, Expr::Array>) {
                 for (const Expr& x : e.elements) {
-                    if (!independent_of(x, name)) return false;
+                    if (!independent_of(x, name, calls_keep)) return false;
                 }
                 return true;
             } else if constexpr (std::is_same_v<T, Expr::Dict>) {
                 for (const DictEntry& x : e.entries) {
-                    if (!independent_of(*x.value, name)) return false;
+                    if (!independent_of(*x.value, name, calls_keep)) return false;
                 }
                 return true;
             } else if constexpr (std::is_same_v<T, Expr::Index>) {
-                return independent_of(*e.object, name) && independent_of(*e.index, name);
+                return independent_of(*e.object, name, calls_keep) &&
+                       independent_of(*e.index, name, calls_keep);
             } else if constexpr (std::is_same_v<T, Expr::Range>) {
-                return independent_of(*e.start, name) && independent_of(*e.end, name);
+                return independent_of(*e.start, name, calls_keep) &&
+                       independent_of(*e.end, name, calls_keep);
             } else {
                 return true; // literals
             }
@@ -147,7 +155,7 @@ StmtPtr make_update_node(StmtNode::Kind kind, Symbol name, Operand operand, Watc
 // in-place form (the operators of the compound assignments).
 StmtPtr make_update(Compiler& c, StmtNode::Kind kind, Symbol name, TokenKind op,
                     const Expr& operand, std::uint32_t op_offset, std::uint32_t name_offset) {
-    if (!independent_of(operand, name)) return nullptr;
+    if (!independent_of(operand, name, c.calls_keep_variables())) return nullptr;
     return dispatch_operator<is_compound>(
         op,
         [&]<TokenKind Op>() -> StmtPtr {
@@ -258,7 +266,7 @@ StmtPtr make_in_place_call(Compiler& c, StmtNode::Kind kind, Symbol name, const 
     const std::size_t taken = update.append != nullptr ? 1 : call->args.size() - 1;
     if (taken >= call->args.size()) return nullptr;
     for (std::size_t i = 1; i <= taken; ++i) {
-        if (!independent_of(call->args[i], name)) return nullptr;
+        if (!independent_of(call->args[i], name, c.calls_keep_variables())) return nullptr;
     }
     std::vector<ExprPtr> extra;
     for (std::size_t i = 1; i <= taken; ++i)

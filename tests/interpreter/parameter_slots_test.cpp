@@ -58,6 +58,15 @@ TEST(ParameterSlots, EveryBindingReadByACalleeAsIfBoundByName) {
         {"def h() { if false { let x = 5 } return x } def g(x) { return h() } print(g(1))",
          "1\n",
          {}},
+        // An update whose operand calls a function that reads the variable
+        // (in place only without `global`), or changes it through `global`.
+        {"def peek() { return s } def main() { let s = 1 s += peek() s = s + peek() print(s) }",
+         "4\n",
+         {}},
+        {"def bump() { global s s = 100 return 1 } def main() { global s s = 1 s += bump() "
+         "print(s) }",
+         "2\n",
+         {}},
         // A parameter left without an argument reads its name free.
         {"def pick(a, b) { return b } def f(b) { return pick(1) } print(f(10))", "10\n", {}},
         {"def k(a, b) { return b } b = \"top\" print(k(1)) print(k(1, 2))", "top\n2\n", {"k"}},
