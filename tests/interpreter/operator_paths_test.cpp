@@ -152,6 +152,41 @@ TEST_P(OperatorPaths, EveryShapeAgreesWithTheGeneralRule) {
     }
 }
 
+// In a whole program the operands can be parameters kept in the call's
+// frame (read through their private names), and an update whose operand
+// calls a function stays in place when the program has no `global`.
+TEST(OperatorPathsInPrograms, FrameParametersAndCallOperandsAgreeWithTheGeneralRule) {
+    for (const Operand& a : kOperands) {
+        for (const Operand& b : kOperands) {
+            for (const char* op_text : kOperators) {
+                const std::string o = std::string(" ") + op_text + " ";
+                const bool compound =
+                    std::string("+-*/").find(op_text[0]) != std::string::npos && op_text[1] == '\0';
+                const std::string update =
+                    compound ? std::string("x ") + op_text + "= id(q)" : "x = x" + o + "id(q)";
+                const std::string source = "def id(v) { return v } def op(p, q) { return p" + o +
+                                           "q } "
+                                           "def upd(p, q) { let x = p let s = x " +
+                                           update +
+                                           " return [x, s] } "
+                                           "a = " +
+                                           a.source + " b = " + b.source +
+                                           " r = op(a, b) u = upd(a, b)";
+                SCOPED_TRACE(source);
+                Interpreter in;
+                const Program program = parse_program(tokenize(source));
+                in.run(program);
+                const Value va = in.environment().get_variable(Symbol("a"));
+                const Value expected = apply_binary(va, tokenize(op_text).front().kind,
+                                                    in.environment().get_variable(Symbol("b")));
+                EXPECT_EQ(describe(in.environment().get_variable(Symbol("r"))), describe(expected));
+                EXPECT_EQ(to_display_string(in.environment().get_variable(Symbol("u"))),
+                          to_display_string(Value::array({expected, va})));
+            }
+        }
+    }
+}
+
 // Indexing as an assigned value runs inline for an array and a number and
 // falls back to the general rule for everything else. The array has room
 // past its end holding a stale number, so reading one element too far
