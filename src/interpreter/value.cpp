@@ -327,6 +327,7 @@ void detail::StringObject::forget_from(std::size_t length) {
     }
     while (index->marks.size() > 1 && index->marks.back() >= length)
         index->marks.pop_back();
+    if (index->recent_offset >= length) index->recent_index = index->recent_offset = 0;
 }
 
 namespace {
@@ -397,12 +398,26 @@ std::size_t character_offset(const Value& text, std::uint64_t index) {
         if (count != 0 || next >= buffer.size()) break;
         marks.push_back(next);
     }
-    // The last mark within this text at or below the character wanted.
+    // The last mark within this text at or below the character wanted, or
+    // the last character found when that is nearer.
     std::size_t k = std::min<std::size_t>(wanted, marks.size() - 1);
     while (marks[k] > length)
         --k;
-    std::uint64_t rest = index - k * kMarkSpacing;
-    return step_characters(view, marks[k], rest);
+    std::size_t from_index = k * kMarkSpacing;
+    std::size_t from = marks[k];
+    if (known.recent_offset < length && index >= known.recent_index &&
+        known.recent_index > from_index) {
+        from_index = known.recent_index;
+        from = known.recent_offset;
+    }
+    std::uint64_t rest = index - from_index;
+    const std::size_t found = step_characters(view, from, rest);
+    // A position before this text's end starts a character for good.
+    if (rest == 0 && found < length) {
+        known.recent_index = index;
+        known.recent_offset = found;
+    }
+    return found;
 }
 
 std::pair<std::size_t, std::size_t> character_span(const Value& text, std::uint64_t first,

@@ -383,6 +383,11 @@ struct CharacterIndex {
     // Where characters 0, 64, 128, ... start, once a text is found not to
     // be all ASCII.
     std::vector<std::size_t> marks;
+    // The last character found past the marks and where it starts (before
+    // the buffer's end, like a mark), so that reading a text a character
+    // at a time steps one character from the last.
+    std::size_t recent_index = 0;
+    std::size_t recent_offset = 0;
 };
 
 // A text's buffer, which the texts holding it see prefixes of.
