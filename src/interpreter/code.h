@@ -83,8 +83,6 @@ struct CompiledFunction {
     // parameters live in the frame (see parameter_slots.h); empty when
     // they are bound through their names.
     std::vector<std::uint32_t> slot_ids;
-    // The body the code was compiled from, when it is not the source's.
-    std::shared_ptr<const Block> renamed_body;
     CodeBlock body;
     const std::vector<Symbol>& params() const { return source->params; }
 };

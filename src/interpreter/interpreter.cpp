@@ -44,12 +44,13 @@ Compiler Interpreter::compiler_for(const Block* program) {
     if (program != nullptr && !compiled_ && warnings() == nullptr && slots_allowed_) {
         bool has_global = true;
         slot_plan_ = plan_parameter_slots(*program, &has_global);
+        has_slots_ = !slot_plan_.empty();
         compiled_ = true;
         return Compiler(nullptr, &slot_plan_, !has_global);
     }
     // Later code may read any name: the slotted parameters compiled so
     // far are bound by name as well from now on.
-    if (!slot_plan_.empty()) slots_by_name_ = true;
+    if (has_slots_) slots_by_name_ = true;
     compiled_ = true;
     return Compiler(warnings());
 }
@@ -81,6 +82,7 @@ void Interpreter::run(const Program& program) {
         Compiler c = compiler_for(&program.statements);
         return compile_block(c, program.statements);
     }();
+    slot_plan_.clear();
     reserve_names();
     // The hoisting pass: every top-level `let` and `def`, in order, and
     // nothing else.

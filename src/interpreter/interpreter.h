@@ -167,6 +167,7 @@ class Interpreter {
     // parameters in their frames.
     SlotPlan slot_plan_;
     bool compiled_ = false;
+    bool has_slots_ = false;
     bool slots_allowed_ = true;
     // Set when code was compiled after a program with slotted parameters:
     // that code may read their names, so calls bind them by name too.

@@ -299,20 +299,23 @@ SlotPlan plan_parameter_slots(const Block& program, bool* has_global) {
         if (!eligible) continue;
         // A private name no program can spell (names have no control
         // characters).
-        std::vector<Symbol> private_names;
         SlottedFunction slotted;
+        std::vector<Symbol>& private_names = slotted.private_names;
         for (Symbol p : params) {
             std::string text = "\x01";
             text.append(std::to_string(number)).append(".").append(p.text());
             private_names.emplace_back(text);
             slotted.slot_ids.push_back(private_names.back().id());
         }
-        auto body = std::make_shared<Block>(fn->body);
-        Renamer{params, private_names}.block(*body);
-        slotted.body = std::move(body);
         plan.emplace(fn, std::move(slotted));
     }
     return plan;
+}
+
+Block slotted_body(const FunctionCode& code, const SlottedFunction& slotted) {
+    Block body = code.body;
+    Renamer{code.params, slotted.private_names}.block(body);
+    return body;
 }
 
 } // namespace quillo

@@ -8,8 +8,8 @@
 // function anywhere reads the name without binding it itself (as a
 // parameter, by a `let` earlier in the same block or an enclosing one, or
 // as the variable of a `for` it is in), and no `global` statement names it,
-// then only the function's own body ever reads it. Such a parameter, when the function also never assigns it (`=`, `+=`
-// and the rest, `let`, `for`, `catch`, `def`) and never calls it, is read
+// then only the function's own body ever reads it. Such a parameter, when the function also never
+// assigns it (`=`, `+=` and the rest, `let`, `for`, `catch`, `def`) and never calls it, is read
 // through a private name of its own, which the call points at the argument
 // where it lies: one pointer saved and restored per parameter instead of a
 // binding made and undone.
@@ -38,11 +38,11 @@
 
 namespace quillo {
 
-// The plan for one function: its body with each slotted parameter read
-// through its private name, and the private names' ids in parameter order.
+// The plan for one function: the private names of its parameters, in
+// parameter order.
 struct SlottedFunction {
-    std::shared_ptr<const Block> body;
-    std::vector<std::uint32_t> slot_ids;
+    std::vector<Symbol> private_names;
+    std::vector<std::uint32_t> slot_ids; // their ids
 };
 
 // Every function of a program whose parameters can all live in the frame.
@@ -51,6 +51,13 @@ using SlotPlan = std::unordered_map<const FunctionCode*, SlottedFunction>;
 // The plan for a whole program; `has_global`, when given, is set to
 // whether the program has a `global` statement anywhere.
 SlotPlan plan_parameter_slots(const Block& program, bool* has_global = nullptr);
+
+// A copy of the function's body with each read of a parameter made a read
+// of its private name (the bodies of functions defined inside it are
+// shared, not copied: they read none of these names). Made when the
+// function is compiled and dropped after, so that only one copy exists at
+// a time.
+Block slotted_body(const FunctionCode& code, const SlottedFunction& slotted);
 
 // The most parameters a slotted function has (the call keeps the saved
 // pointers in a fixed array).

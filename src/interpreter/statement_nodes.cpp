@@ -458,8 +458,7 @@ std::shared_ptr<const CompiledFunction> compile_function(Compiler& c,
     const auto slotted = plan != nullptr ? plan->find(code.get()) : SlotPlan::const_iterator();
     if (plan != nullptr && slotted != plan->end()) {
         compiled->slot_ids = slotted->second.slot_ids;
-        compiled->renamed_body = slotted->second.body;
-        compiled->body = compile_block(c, *compiled->renamed_body);
+        compiled->body = compile_block(c, slotted_body(*code, slotted->second));
     } else {
         compiled->body = compile_block(c, code->body);
     }
