@@ -158,9 +158,10 @@ std::string& Value::text_buffer_copied(std::size_t extra) {
         object->forget_from(length);
         object->text.resize(length);
     } else {
-        // Someone appended past this text: a copy of it, with room.
+        // Someone appended past this text, or it has no room: a copy of it,
+        // with room to keep appending in constant amortised time.
         std::string copy;
-        copy.reserve(length + extra);
+        copy.reserve(std::max(length + extra, 2 * length));
         copy.append(object->text.data(), length);
         *this = Value::string(std::move(copy));
         object = static_cast<StringObject*>(payload_.object);
@@ -289,7 +290,8 @@ void push_item_general(Value& array, Value& item) {
     auto* object = static_cast<ArrayObject*>(array.payload_.object);
     std::vector<Value>& items = object->items;
     const std::size_t length = array.length();
-    if (items.size() == length && !item.is(Value::Array) && !item.is(Value::Dict)) {
+    if (items.size() == length && object->refs == 1 && !item.is(Value::Array) &&
+        !item.is(Value::Dict)) {
         // The buffer grows (the fast path in push_item saw it full).
         items.push_back(std::move(item));
         array.set_length(length + 1);
@@ -306,10 +308,12 @@ void push_item_rest(Value& array, Value& item) {
     if (object->refs == 1) {
         if (items.size() != length) items.resize(length);
         object->height = std::max(object->height, item_level);
-    } else if (items.size() != length || item_level > object->height ||
-               item_level == kUnknownLevel) {
+    } else if (items.size() != length || items.size() == items.capacity() ||
+               item_level > object->height || item_level == kUnknownLevel) {
+        // Others hold the buffer, which must not move (see Value): a copy,
+        // with room to keep appending in constant amortised time.
         std::vector<Value> copy;
-        copy.reserve(length + 1);
+        copy.reserve(std::max<std::size_t>(length + 1, 2 * length));
         copy.insert(copy.end(), array.items().begin(), array.items().end());
         const std::uint32_t height = std::max(object->height, item_level);
         array = Value(Value::Array, new ArrayObject(std::move(copy), height), length);

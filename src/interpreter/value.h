@@ -15,7 +15,11 @@
 // changes, a longer value made by appending (`push`, `+`, `concat`) can
 // share the buffer of the shorter one whenever nobody has appended past the
 // shorter one's end: the new items go after it, where no value looks, and
-// the shorter value still sees only its prefix. So `xs = push(xs, v)` and
+// the shorter value still sees only its prefix. A buffer that other values
+// hold is only appended to within the room it has: its items and bytes
+// never move or go while someone may be reading them (a `for` over the
+// array whose body appends to it), and only a buffer's sole holder grows
+// it elsewhere or drops what lies past its end. So `xs = push(xs, v)` and
 // `text = text + piece` take amortised constant time even when the older
 // value is still held elsewhere (a helper's parameter, another variable);
 // an append onto a value that is no longer the buffer's longest copies it.
@@ -293,11 +297,7 @@ class Value {
     }
     // The same with bytes that `write` appends to the std::string it is
     // given (and does nothing else to).
-    template <typename Write> void append_text_with(Write&& write) {
-        std::string& buffer = text_buffer_for_append(16);
-        write(buffer);
-        set_length(buffer.size());
-    }
+    template <typename Write> void append_text_with(Write&& write);
 
     // True when this value's payload is held by no other value (always true
     // for inline kinds). Used by operations that may reuse a payload.
@@ -421,9 +421,26 @@ QUILLO_INLINE std::string_view Value::text() const {
 
 QUILLO_INLINE std::string& Value::text_buffer_for_append(std::size_t extra) {
     auto* object = static_cast<detail::StringObject*>(payload_.object);
-    if (object->text.size() == length()) [[likely]]
-        return object->text;
+    std::string& text = object->text;
+    // A buffer others hold is appended to only within its room (see
+    // Value): its bytes never move while someone may be reading them.
+    if (text.size() == length() && (object->refs == 1 || text.capacity() - text.size() >= extra))
+        [[likely]]
+        return text;
     return text_buffer_copied(extra);
+}
+
+template <typename Write> void Value::append_text_with(Write&& write) {
+    auto* object = static_cast<detail::StringObject*>(payload_.object);
+    if (object->refs == 1 && object->text.size() == length()) {
+        write(object->text);
+        set_length(object->text.size());
+        return;
+    }
+    // A buffer others hold must not move: the bytes are made apart.
+    std::string piece;
+    write(piece);
+    append_text(piece);
 }
 
 QUILLO_INLINE std::span<const Value> Value::items() const {

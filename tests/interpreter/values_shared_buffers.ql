@@ -56,3 +56,21 @@ print(line, slice(longer, 148, 160), len(slice(s, 64, 128)), slice(s, -1, 3))
 # expect: aéxyz
 # expect: 160
 # expect:
+
+# Reading an array or a text while the same buffer is appended to: a `for`
+# whose body pushes onto the array it walks sees the items it started
+# with, and a text being read while a call grows it stays as it was.
+let ys = [1, 2, 3, 4]
+for y in ys { ys = push(ys, y * 10) }
+print(ys)
+# expect: [1, 2, 3, 4, 10, 20, 30, 40]
+def grow() {
+    let more = long
+    for i in 0..200 { more += "xyz" }
+    return "x"
+}
+let long = ""
+for i in 0..40 { long += "ab" }
+print(contains(long, grow()), len(long))
+# expect: false
+# expect: 80
