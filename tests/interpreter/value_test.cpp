@@ -337,17 +337,23 @@ TEST(ValueIndependence, SoleOwnerIsChangedInPlace) {
 // holds it, and copies a value that no longer ends it; a buffer that other
 // values hold never takes an item that reaches it (it would hold itself).
 TEST(ValueIndependence, AppendingExtendsTheBufferOnlyAtItsEnd) {
-    Value a = arr({num(1), num(2)});
+    Value a = arr({});
+    for (int i = 1; i <= 3; ++i)
+        push_item(a, num(i)); // room for four
     const Value shared = a;
-    push_item(a, num(3));
-    EXPECT_EQ(show(shared), "[1,2]") << "the other holder keeps its array";
-    EXPECT_EQ(show(a), "[1,2,3]");
+    push_item(a, num(4));
+    EXPECT_EQ(show(shared), "[1,2,3]") << "the other holder keeps its array";
+    EXPECT_EQ(show(a), "[1,2,3,4]");
     EXPECT_EQ(a.items().data(), shared.items().data());
     Value b = shared;
-    push_item(b, num(4));
-    EXPECT_EQ(show(b), "[1,2,4]");
-    EXPECT_EQ(show(a), "[1,2,3]");
+    push_item(b, num(5));
+    EXPECT_EQ(show(b), "[1,2,3,5]");
+    EXPECT_EQ(show(a), "[1,2,3,4]");
     EXPECT_NE(b.items().data(), shared.items().data()) << "a copy, since a went past";
+    Value c = a;
+    push_item(c, num(6)); // a full buffer others hold is not moved
+    EXPECT_EQ(show(a), "[1,2,3,4]");
+    EXPECT_NE(c.items().data(), a.items().data());
 
     for (const bool nested : {false, true}) {
         Value x = arr({});
