@@ -276,25 +276,46 @@ struct ExpressionNode final : StmtNode {
 
 } // namespace
 
-void loop_over_array(Interpreter& in, std::uint32_t variable, const Value& array,
-                     const CodeBlock& body) {
-    for (const Value& item : array.items()) {
-        in.environment().set(variable, item);
-        in.execute_block(body);
-        if (in.loop_turn_ends()) break;
+namespace {
+
+// The turns of a loop: `bind(i)` gives the variable its i-th value, then
+// the body runs, until a turn ends the loop. A body of one statement (`total
+// += i`) is run without walking its list.
+template <typename Bind>
+QUILLO_INLINE void run_turns(Interpreter& in, std::uint64_t count, const CodeBlock& body,
+                             Bind&& bind) {
+    if (body.size() == 1) {
+        const StmtNode& only = *body.front();
+        for (std::uint64_t i = 0; i < count; ++i) {
+            bind(i);
+            only.exec(in);
+            if (in.loop_turn_ends()) break;
+        }
+    } else {
+        for (std::uint64_t i = 0; i < count; ++i) {
+            bind(i);
+            in.execute_block(body);
+            if (in.loop_turn_ends()) break;
+        }
     }
     in.loop_left();
 }
 
+} // namespace
+
+void loop_over_array(Interpreter& in, std::uint32_t variable, const Value& array,
+                     const CodeBlock& body) {
+    const std::span<const Value> items = array.items();
+    run_turns(in, items.size(), body,
+              [&](std::uint64_t i) { in.environment().set(variable, items[i]); });
+}
+
 void loop_over_range(Interpreter& in, std::uint32_t variable, std::int64_t from,
                      std::uint64_t length, const CodeBlock& body) {
-    for (std::uint64_t i = 0; i < length; ++i) {
+    run_turns(in, length, body, [&](std::uint64_t i) {
         in.environment().set(variable, Value::number(static_cast<std::int64_t>(
                                            static_cast<std::uint64_t>(from) + i)));
-        in.execute_block(body);
-        if (in.loop_turn_ends()) break;
-    }
-    in.loop_left();
+    });
 }
 
 namespace {
