@@ -178,6 +178,8 @@ class Environment {
     // every binding the call made is dropped and the one it hid restored.
     void pop_scope(std::size_t base) {
         --depth_;
+        // A call that bound nothing (its parameters in its frame) is done.
+        if (slot_count_ == base) return;
         // The top is kept in locals: releasing a value runs no code that
         // could look at the environment.
         Slot* top = top_;

@@ -57,6 +57,8 @@ Compiler Interpreter::compiler_for(const Block* program) {
 
 Value Interpreter::call_slotted_general(const CompiledFunction& code, Value* args,
                                         std::size_t count) {
+    // Fewer arguments than parameters, more (the rest are dropped), or
+    // names bound by name as well.
     const std::size_t n = code.slot_ids.size();
     const std::size_t given = std::min(count, n);
     ValueBuffer<kMaxSlots> frame(n);

@@ -250,11 +250,12 @@ class SlotFrame {
 
 QUILLO_INLINE Value Interpreter::call_slotted(const CompiledFunction& code, Value* args,
                                               std::size_t count) {
-    const std::size_t n = code.slot_ids.size();
-    if (count < n || slots_by_name_) [[unlikely]]
+    // With as many arguments as parameters (the count is known where the
+    // call is compiled) the pointing is unrolled.
+    if (count != code.slot_ids.size() || slots_by_name_) [[unlikely]]
         return call_slotted_general(code, args, count);
     CallScope scope(env_);
-    SlotFrame frame(env_, code.slot_ids.data(), n, args);
+    SlotFrame frame(env_, code.slot_ids.data(), count, args);
     return run_body(code);
 }
 
