@@ -89,75 +89,25 @@ class TreeCheck {
             use_stmt(s);
     }
     void use_stmt(const Stmt& stmt) {
-        std::visit(
-            [&](const auto& s) {
-                using T = std::decay_t<decltype(s)>;
-                if constexpr (std::is_same_v<T, Stmt::Let> || std::is_same_v<T, Stmt::Assign> ||
-                              std::is_same_v<T, Stmt::CompoundAssign>) {
-                    use(s.value);
-                } else if constexpr (std::is_same_v<T, Stmt::FunctionDef>) {
-                    use_block(s.body());
-                } else if constexpr (std::is_same_v<T, Stmt::If>) {
-                    use(s.condition);
-                    use_block(s.then_body);
-                    if (s.else_body) use_block(*s.else_body);
-                } else if constexpr (std::is_same_v<T, Stmt::While>) {
-                    use(s.condition);
-                    use_block(s.body);
-                } else if constexpr (std::is_same_v<T, Stmt::For>) {
-                    use(s.iterable);
-                    use_block(s.body);
-                } else if constexpr (std::is_same_v<T, Stmt::Match>) {
-                    use(s.subject);
-                    for (const MatchArm& arm : s.arms) {
-                        if (arm.pattern) use(*arm.pattern);
-                        use_block(arm.body);
-                    }
-                } else if constexpr (std::is_same_v<T, Stmt::TryCatch>) {
-                    use_block(s.body);
-                    use_block(s.handler);
-                } else if constexpr (std::is_same_v<T, Stmt::Return>) {
-                    if (s.value) use(*s.value);
-                } else if constexpr (std::is_same_v<T, Stmt::Expression>) {
-                    use(s.expr);
-                }
-            },
-            stmt.node);
+        if (const auto* def = std::get_if<Stmt::FunctionDef>(&stmt.node)) {
+            use_block(def->body());
+            return;
+        }
+        for_each_part(
+            stmt, [&](const Expr& e) { use(e); }, [&](const Block& b) { use_block(b); });
     }
 
     void use(const Expr& expr) {
-        std::visit(
-            [&](const auto& e) {
-                using T = std::decay_t<decltype(e)>;
-                if constexpr (std::is_same_v<T, Expr::Identifier>) {
-                    read_.insert(e.name.id());
-                    if (!bound_.contains(e.name.id())) unbound(e.name, e.offset, false);
-                } else if constexpr (std::is_same_v<T, Expr::Binary>) {
-                    if (e.op.kind == TokenKind::Equal || e.op.kind == TokenKind::NotEqual)
-                        compares_with_null(e);
-                    use(*e.left);
-                    use(*e.right);
-                } else if constexpr (std::is_same_v<T, Expr::Unary>) {
-                    use(*e.operand);
-                } else if constexpr (std::is_same_v<T, Expr::Call>) {
-                    call(e);
-                    for (const Expr& a : e.args)
-                        use(a);
-                } else if constexpr (std::is_same_v<T, Expr::Array>) {
-                    for (const Expr& a : e.elements)
-                        use(a);
-                } else if constexpr (std::is_same_v<T, Expr::Dict>) {
-                    for (const DictEntry& entry : e.entries)
-                        use(*entry.value);
-                } else if constexpr (std::is_same_v<T, Expr::Index>) {
-                    use(*e.object);
-                    use(*e.index);
-                } else if constexpr (std::is_same_v<T, Expr::Range>) {
-                    use(*e.start);
-                    use(*e.end);
-                }
-            },
-            expr.node);
+        if (const auto* id = std::get_if<Expr::Identifier>(&expr.node)) {
+            read_.insert(id->name.id());
+            if (!bound_.contains(id->name.id())) unbound(id->name, id->offset, false);
+        } else if (const auto* b = std::get_if<Expr::Binary>(&expr.node)) {
+            if (b->op.kind == TokenKind::Equal || b->op.kind == TokenKind::NotEqual)
+                compares_with_null(*b);
+        } else if (const auto* c = std::get_if<Expr::Call>(&expr.node)) {
+            call(*c);
+        }
+        for_each_child(expr, [&](const Expr& child) { use(child); });
     }
 
     void call(const Expr::Call& e) {

@@ -85,99 +85,59 @@ struct Survey {
         locals = outer;
     }
 
+    // The statements that bind or call names are read here; every part of
+    // the others goes to stmt, expr and block.
     void stmt(const Stmt& s, const FunctionCode* fn) {
-        std::visit(
-            [&](const auto& n) {
-                using T = std::decay_t<decltype(n)>;
-                if constexpr (std::is_same_v<T, Stmt::Let> || std::is_same_v<T, Stmt::Assign>) {
-                    write(n.name, fn);
-                    expr(n.value, fn);
-                } else if constexpr (std::is_same_v<T, Stmt::CompoundAssign>) {
-                    read(n.name, fn);
-                    write(n.name, fn);
-                    expr(n.value, fn);
-                } else if constexpr (std::is_same_v<T, Stmt::FunctionDef>) {
-                    write(n.name, fn);
-                    functions.push_back(n.code.get());
-                    def_name.emplace(n.code.get(), n.name.id());
-                    body(n.code->body, n.code.get());
-                } else if constexpr (std::is_same_v<T, Stmt::If>) {
-                    expr(n.condition, fn);
-                    block(n.then_body, fn);
-                    if (n.else_body) block(*n.else_body, fn);
-                } else if constexpr (std::is_same_v<T, Stmt::While>) {
-                    expr(n.condition, fn);
-                    block(n.body, fn);
-                } else if constexpr (std::is_same_v<T, Stmt::For>) {
-                    write(n.variable, fn);
-                    expr(n.iterable, fn);
-                    loop_body(n.body, n.variable, fn);
-                } else if constexpr (std::is_same_v<T, Stmt::Match>) {
-                    expr(n.subject, fn);
-                    for (const MatchArm& arm : n.arms) {
-                        if (arm.pattern) expr(*arm.pattern, fn);
-                        block(arm.body, fn);
-                    }
-                } else if constexpr (std::is_same_v<T, Stmt::TryCatch>) {
-                    block(n.body, fn);
-                    write(n.error_name, fn);
-                    block(n.handler, fn);
-                } else if constexpr (std::is_same_v<T, Stmt::Return>) {
-                    if (n.value) expr(*n.value, fn);
-                } else if constexpr (std::is_same_v<T, Stmt::Global>) {
-                    // A declared global is bound through its cell whatever
-                    // binds it (its binding writes the global).
-                    free.insert(n.name.id());
-                    write(n.name, fn);
-                    has_global = true;
-                } else if constexpr (std::is_same_v<T, Stmt::Expression>) {
-                    expr(n.expr, fn);
-                }
-            },
-            s.node);
+        if (const auto* let = std::get_if<Stmt::Let>(&s.node)) {
+            write(let->name, fn);
+        } else if (const auto* assign = std::get_if<Stmt::Assign>(&s.node)) {
+            write(assign->name, fn);
+        } else if (const auto* update = std::get_if<Stmt::CompoundAssign>(&s.node)) {
+            read(update->name, fn);
+            write(update->name, fn);
+        } else if (const auto* def = std::get_if<Stmt::FunctionDef>(&s.node)) {
+            write(def->name, fn);
+            functions.push_back(def->code.get());
+            def_name.emplace(def->code.get(), def->name.id());
+            body(def->code->body, def->code.get());
+            return;
+        } else if (const auto* loop = std::get_if<Stmt::For>(&s.node)) {
+            write(loop->variable, fn);
+            expr(loop->iterable, fn);
+            loop_body(loop->body, loop->variable, fn);
+            return;
+        } else if (const auto* handler = std::get_if<Stmt::TryCatch>(&s.node)) {
+            write(handler->error_name, fn);
+        } else if (const auto* global = std::get_if<Stmt::Global>(&s.node)) {
+            // A declared global is bound through its cell whatever binds it
+            // (its binding writes the global).
+            free.insert(global->name.id());
+            write(global->name, fn);
+            has_global = true;
+        }
+        for_each_part(
+            s, [&](const Expr& e) { expr(e, fn); }, [&](const Block& b) { block(b, fn); });
     }
 
     void expr(const Expr& e, const FunctionCode* fn) {
-        std::visit(
-            [&](const auto& n) {
-                using T = std::decay_t<decltype(n)>;
-                if constexpr (std::is_same_v<T, Expr::Identifier>) {
-                    read(n.name, fn);
-                    values.insert(n.name.id());
-                } else if constexpr (std::is_same_v<T, Expr::Binary>) {
-                    expr(*n.left, fn);
-                    expr(*n.right, fn);
-                } else if constexpr (std::is_same_v<T, Expr::Unary>) {
-                    expr(*n.operand, fn);
-                } else if constexpr (std::is_same_v<T, Expr::Call>) {
-                    // A call reads its name (an extended built-in's call
-                    // asks whether the name is bound): a parameter called
-                    // stays with its name.
-                    read(n.name, fn);
-                    write(n.name, fn);
-                    const BuiltinEntry* builtin = builtin_named(n.name.text());
-                    if (fn != nullptr && (builtin == nullptr || builtin->extended)) {
-                        fewest_arguments = std::min<std::size_t>(fewest_arguments, n.args.size());
-                        auto [at, made] = fewest_by_name.emplace(n.name.id(), n.args.size());
-                        if (!made) at->second = std::min<std::size_t>(at->second, n.args.size());
-                    }
-                    for (const Expr& a : n.args)
-                        expr(a, fn);
-                } else if constexpr (std::is_same_v<T, Expr::Array>) {
-                    for (const Expr& a : n.elements)
-                        expr(a, fn);
-                } else if constexpr (std::is_same_v<T, Expr::Dict>) {
-                    for (const DictEntry& d : n.entries)
-                        expr(*d.value, fn);
-                } else if constexpr (std::is_same_v<T, Expr::Index>) {
-                    expr(*n.object, fn);
-                    expr(*n.index, fn);
-                } else if constexpr (std::is_same_v<T, Expr::Range>) {
-                    expr(*n.start, fn);
-                    expr(*n.end, fn);
-                }
-            },
-            e.node);
+        if (const auto* id = std::get_if<Expr::Identifier>(&e.node)) {
+            read(id->name, fn);
+            values.insert(id->name.id());
+        } else if (const auto* call = std::get_if<Expr::Call>(&e.node)) {
+            // A call reads its name (an extended built-in's call asks
+            // whether the name is bound): a parameter called stays with its
+            // name.
+            read(call->name, fn);
+            write(call->name, fn);
+            const BuiltinEntry* builtin = builtin_named(call->name.text());
+            if (fn != nullptr && (builtin == nullptr || builtin->extended)) {
+                const std::size_t count = call->args.size();
+                fewest_arguments = std::min(fewest_arguments, count);
+                auto [at, made] = fewest_by_name.emplace(call->name.id(), count);
+                if (!made) at->second = std::min(at->second, count);
+            }
+        }
+        for_each_child(e, [&](const Expr& child) { expr(child, fn); });
     }
 };
 
@@ -190,72 +150,15 @@ struct Renamer {
 
     void block(Block& b) {
         for (Stmt& s : b)
-            stmt(s);
-    }
-    void stmt(Stmt& s) {
-        std::visit(
-            [&](auto& n) {
-                using T = std::decay_t<decltype(n)>;
-                if constexpr (std::is_same_v<T, Stmt::Let> || std::is_same_v<T, Stmt::Assign> ||
-                              std::is_same_v<T, Stmt::CompoundAssign>) {
-                    expr(n.value);
-                } else if constexpr (std::is_same_v<T, Stmt::If>) {
-                    expr(n.condition);
-                    block(n.then_body);
-                    if (n.else_body) block(*n.else_body);
-                } else if constexpr (std::is_same_v<T, Stmt::While>) {
-                    expr(n.condition);
-                    block(n.body);
-                } else if constexpr (std::is_same_v<T, Stmt::For>) {
-                    expr(n.iterable);
-                    block(n.body);
-                } else if constexpr (std::is_same_v<T, Stmt::Match>) {
-                    expr(n.subject);
-                    for (MatchArm& arm : n.arms) {
-                        if (arm.pattern) expr(*arm.pattern);
-                        block(arm.body);
-                    }
-                } else if constexpr (std::is_same_v<T, Stmt::TryCatch>) {
-                    block(n.body);
-                    block(n.handler);
-                } else if constexpr (std::is_same_v<T, Stmt::Return>) {
-                    if (n.value) expr(*n.value);
-                } else if constexpr (std::is_same_v<T, Stmt::Expression>) {
-                    expr(n.expr);
-                }
-            },
-            s.node);
+            for_each_part(
+                s, [&](Expr& e) { expr(e); }, [&](Block& inner) { block(inner); });
     }
     void expr(Expr& e) {
-        std::visit(
-            [&](auto& n) {
-                using T = std::decay_t<decltype(n)>;
-                if constexpr (std::is_same_v<T, Expr::Identifier>) {
-                    for (std::size_t i = 0; i < from.size(); ++i)
-                        if (n.name == from[i]) n.name = to[i];
-                } else if constexpr (std::is_same_v<T, Expr::Binary>) {
-                    expr(*n.left);
-                    expr(*n.right);
-                } else if constexpr (std::is_same_v<T, Expr::Unary>) {
-                    expr(*n.operand);
-                } else if constexpr (std::is_same_v<T, Expr::Call>) {
-                    for (std::size_t i = 0; i < n.args.size(); ++i)
-                        expr(n.args[i]);
-                } else if constexpr (std::is_same_v<T, Expr::Array>) {
-                    for (std::size_t i = 0; i < n.elements.size(); ++i)
-                        expr(n.elements[i]);
-                } else if constexpr (std::is_same_v<T, Expr::Dict>) {
-                    for (DictEntry& d : n.entries)
-                        expr(*d.value);
-                } else if constexpr (std::is_same_v<T, Expr::Index>) {
-                    expr(*n.object);
-                    expr(*n.index);
-                } else if constexpr (std::is_same_v<T, Expr::Range>) {
-                    expr(*n.start);
-                    expr(*n.end);
-                }
-            },
-            e.node);
+        if (auto* id = std::get_if<Expr::Identifier>(&e.node)) {
+            for (std::size_t i = 0; i < from.size(); ++i)
+                if (id->name == from[i]) id->name = to[i];
+        }
+        for_each_child(e, [&](Expr& child) { expr(child); });
     }
 };
 

@@ -101,43 +101,13 @@ template <TokenKind Op, typename R, typename Watch> struct UpdateNode final : St
 // code that might change it (a call, unless the compiler knows that calls
 // keep the caller's variables: see Compiler).
 bool independent_of(const Expr& expr, Symbol name, bool calls_keep = false) {
-    return std::visit(
-        [&](const auto& e) -> bool {
-            using T = std::decay_t<decltype(e)>;
-            if constexpr (std::is_same_v<T, Expr::Identifier>) {
-                return !(e.name == name);
-            } else if constexpr (std::is_same_v<T, Expr::Call>) {
-                if (!calls_keep) return false;
-                for (const Expr& x : e.args) {
-                    if (!independent_of(x, name, calls_keep)) return false;
-                }
-                return true;
-            } else if constexpr (std::is_same_v<T, Expr::Binary>) {
-                return independent_of(*e.left, name, calls_keep) &&
-                       independent_of(*e.right, name, calls_keep);
-            } else if constexpr (std::is_same_v<T, Expr::Unary>) {
-                return independent_of(*e.operand, name, calls_keep);
-            } else if constexpr (std::is_same_v<T, Expr::Array>) {
-                for (const Expr& x : e.elements) {
-                    if (!independent_of(x, name, calls_keep)) return false;
-                }
-                return true;
-            } else if constexpr (std::is_same_v<T, Expr::Dict>) {
-                for (const DictEntry& x : e.entries) {
-                    if (!independent_of(*x.value, name, calls_keep)) return false;
-                }
-                return true;
-            } else if constexpr (std::is_same_v<T, Expr::Index>) {
-                return independent_of(*e.object, name, calls_keep) &&
-                       independent_of(*e.index, name, calls_keep);
-            } else if constexpr (std::is_same_v<T, Expr::Range>) {
-                return independent_of(*e.start, name, calls_keep) &&
-                       independent_of(*e.end, name, calls_keep);
-            } else {
-                return true; // literals
-            }
-        },
-        expr.node);
+    if (const auto* id = std::get_if<Expr::Identifier>(&expr.node)) return !(id->name == name);
+    if (std::holds_alternative<Expr::Call>(expr.node) && !calls_keep) return false;
+    bool independent = true;
+    for_each_child(expr, [&](const Expr& child) {
+        independent = independent && independent_of(child, name, calls_keep);
+    });
+    return independent;
 }
 
 template <TokenKind Op, typename Watch>

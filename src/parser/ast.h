@@ -355,6 +355,76 @@ struct Program {
     bool operator==(const Program&) const = default;
 };
 
+// Calls f on each expression directly inside `expr` (operands, arguments,
+// elements, entry values), in order. E is Expr or const Expr.
+template <typename E, typename F> void for_each_child(E& expr, F&& f) {
+    std::visit(
+        [&](auto& n) {
+            using T = std::decay_t<decltype(n)>;
+            if constexpr (std::is_same_v<T, Expr::Binary>) {
+                f(*n.left);
+                f(*n.right);
+            } else if constexpr (std::is_same_v<T, Expr::Unary>) {
+                f(*n.operand);
+            } else if constexpr (std::is_same_v<T, Expr::Call>) {
+                for (std::size_t i = 0; i < n.args.size(); ++i)
+                    f(n.args[i]);
+            } else if constexpr (std::is_same_v<T, Expr::Array>) {
+                for (std::size_t i = 0; i < n.elements.size(); ++i)
+                    f(n.elements[i]);
+            } else if constexpr (std::is_same_v<T, Expr::Dict>) {
+                for (auto& d : n.entries)
+                    f(*d.value);
+            } else if constexpr (std::is_same_v<T, Expr::Index>) {
+                f(*n.object);
+                f(*n.index);
+            } else if constexpr (std::is_same_v<T, Expr::Range>) {
+                f(*n.start);
+                f(*n.end);
+            }
+        },
+        expr.node);
+}
+
+// Calls on_expr on each expression and on_block on each block directly
+// inside `stmt`, in the order they run. A `def`'s body is another
+// function's, not a part. S is Stmt or const Stmt.
+template <typename S, typename OnExpr, typename OnBlock>
+void for_each_part(S& stmt, OnExpr&& on_expr, OnBlock&& on_block) {
+    std::visit(
+        [&](auto& n) {
+            using T = std::decay_t<decltype(n)>;
+            if constexpr (std::is_same_v<T, Stmt::Let> || std::is_same_v<T, Stmt::Assign> ||
+                          std::is_same_v<T, Stmt::CompoundAssign>) {
+                on_expr(n.value);
+            } else if constexpr (std::is_same_v<T, Stmt::If>) {
+                on_expr(n.condition);
+                on_block(n.then_body);
+                if (n.else_body) on_block(*n.else_body);
+            } else if constexpr (std::is_same_v<T, Stmt::While>) {
+                on_expr(n.condition);
+                on_block(n.body);
+            } else if constexpr (std::is_same_v<T, Stmt::For>) {
+                on_expr(n.iterable);
+                on_block(n.body);
+            } else if constexpr (std::is_same_v<T, Stmt::Match>) {
+                on_expr(n.subject);
+                for (auto& arm : n.arms) {
+                    if (arm.pattern) on_expr(*arm.pattern);
+                    on_block(arm.body);
+                }
+            } else if constexpr (std::is_same_v<T, Stmt::TryCatch>) {
+                on_block(n.body);
+                on_block(n.handler);
+            } else if constexpr (std::is_same_v<T, Stmt::Return>) {
+                if (n.value) on_expr(*n.value);
+            } else if constexpr (std::is_same_v<T, Stmt::Expression>) {
+                on_expr(n.expr);
+            }
+        },
+        stmt.node);
+}
+
 // Copies a function definition's code into a new, unshared FunctionCode.
 // Plain copies of a Stmt share the (immutable) code; this is the deep copy
 // for callers that need their own.
