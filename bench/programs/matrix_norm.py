@@ -1,4 +1,4 @@
-# The spectral norm of an infinite matrix: a small float function called
+# The norm of an infinite matrix by power iteration: a small float function called
 # n * n times per product, over lists built with append.
 import math
 

@@ -1,4 +1,4 @@
-# The spectral norm of an infinite matrix: a small float function called
+# The norm of an infinite matrix by power iteration: a small float function called
 # n * n times per product, over arrays rebuilt with push.
 def a(i, j) {
     return 1.0 / to_float((i + j) * (i + j + 1) / 2 + i + 1)
