@@ -14,7 +14,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "interpreter/builtin_interface.h"
@@ -79,10 +81,9 @@ using CodeBlock = std::vector<StmtPtr>;
 struct CompiledFunction {
     std::shared_ptr<const FunctionCode> source;
     std::vector<std::uint32_t> param_ids; // the parameters' symbol ids
-    // The private names a call points at its arguments, when the
-    // parameters live in the frame (see parameter_slots.h); empty when
-    // they are bound through their names.
-    std::vector<std::uint32_t> slot_ids;
+    // How many parameters live in the frame (see parameter_slots.h): all
+    // of them, or none when they are bound through their names.
+    std::size_t slots = 0;
     CodeBlock body;
     const std::vector<Symbol>& params() const { return source->params; }
 };
@@ -97,8 +98,7 @@ struct CompiledFunction {
 class Compiler {
   public:
     explicit Compiler(Warnings* warnings = nullptr, const SlotPlan* slots = nullptr,
-                      bool calls_keep_variables = false)
-        : warnings_(warnings), slots_(slots), calls_keep_variables_(calls_keep_variables) {}
+                      bool calls_keep_variables = false);
     // The warnings watched code reports to; null for ordinary code.
     Warnings* warnings() const { return warnings_; }
     // The functions whose parameters live in the frame, when the whole
@@ -110,11 +110,20 @@ class Compiler {
     // update of a variable may evaluate a call in its operand and still
     // change the variable in place.
     bool calls_keep_variables() const { return calls_keep_variables_; }
+    // The frame position a read of this name reads, when it is the private
+    // name of a parameter that lives in the frame.
+    std::optional<std::uint32_t> slot_of(std::uint32_t id) const {
+        const auto found = slot_index_.find(id);
+        if (found == slot_index_.end()) return std::nullopt;
+        return found->second;
+    }
 
   private:
     Warnings* warnings_;
     const SlotPlan* slots_;
     bool calls_keep_variables_;
+    // The position of every private name of the plan.
+    std::unordered_map<std::uint32_t, std::uint32_t> slot_index_;
 };
 
 // The hooks of ordinary code where a hidden null arises (see

@@ -159,15 +159,18 @@ class Environment {
         }
     }
 
-    // Points a name's cell at a value held elsewhere (an argument of a call
-    // whose parameters live in its frame), returning where it pointed. Only
-    // for names nothing writes (see parameter_slots.h).
-    QUILLO_INLINE Value* point(std::uint32_t id, Value* value) {
-        Cell& c = cells_[id];
-        Value* old = c.binding;
-        c.binding = value;
+    // The frame of the innermost call whose parameters live in it (see
+    // parameter_slots.h): its arguments, in parameter order. Such a call's
+    // body reads parameter k as slot(k); calls of other functions leave the
+    // frame as it is, since their bodies read no slot.
+    QUILLO_INLINE const Value& slot(std::uint32_t k) const { return frame_[k]; }
+    // Makes `frame` the current frame, returning the one it replaces.
+    QUILLO_INLINE Value* enter_frame(Value* frame) {
+        Value* old = frame_;
+        frame_ = frame;
         return old;
     }
+    QUILLO_INLINE void leave_frame(Value* old) { frame_ = old; }
 
     // Opens the local scope of one call, returning what closing it needs.
     std::size_t push_scope() {
@@ -265,6 +268,7 @@ class Environment {
     std::vector<Cell> names_;
     // names_'s storage and length, kept at hand.
     Cell* cells_ = nullptr;
+    Value* frame_ = nullptr;
     std::uint32_t count_ = 0;
     std::uint32_t depth_ = 0; // the number of active calls
 

@@ -35,6 +35,16 @@ struct VariableNode final : ExprNode {
     std::uint32_t name;
 };
 
+// A read of a parameter that lives in the frame (see parameter_slots.h).
+struct SlotNode final : ExprNode {
+    explicit SlotNode(std::uint32_t k) : index(k) {}
+    RawValue eval_raw(Interpreter& in) const override {
+        return Value(in.environment().slot(index)).release_raw();
+    }
+    bool test(Interpreter& in) const override { return is_truthy(in.environment().slot(index)); }
+    std::uint32_t index;
+};
+
 struct NegateNode final : ExprNode {
     explicit NegateNode(ExprPtr o) : operand(std::move(o)) {}
     RawValue eval_raw(Interpreter& in) const override {
@@ -210,6 +220,8 @@ ExprPtr compile_expr(Compiler& c, const Expr& expr) {
             } else if constexpr (std::is_same_v<T, Expr::Boolean>) {
                 return std::make_unique<ConstNode>(Value::boolean(e.value));
             } else if constexpr (std::is_same_v<T, Expr::Identifier>) {
+                if (const std::optional<std::uint32_t> slot = c.slot_of(e.name.id()))
+                    return std::make_unique<SlotNode>(*slot);
                 return std::make_unique<VariableNode>(e.name);
             } else if constexpr (std::is_same_v<T, Expr::Binary>) {
                 return compile_binary(c, e);

@@ -59,7 +59,7 @@ Value Interpreter::call_slotted_general(const CompiledFunction& code, Value* arg
                                         std::size_t count) {
     // Fewer arguments than parameters, more (the rest are dropped), or
     // names bound by name as well.
-    const std::size_t n = code.slot_ids.size();
+    const std::size_t n = code.slots;
     const std::size_t given = std::min(count, n);
     ValueBuffer<kMaxSlots> frame(n);
     for (std::size_t i = 0; i < given; ++i)
@@ -69,7 +69,7 @@ Value Interpreter::call_slotted_general(const CompiledFunction& code, Value* arg
     for (std::size_t i = given; i < n; ++i)
         frame[i] = env_.get(code.param_ids[i]);
     CallScope scope(env_);
-    SlotFrame slots(env_, code.slot_ids.data(), n, frame.data());
+    SlotFrame slots(env_, frame.data());
     if (slots_by_name_) {
         ValueBuffer<kMaxSlots> copies(given);
         for (std::size_t i = 0; i < given; ++i)

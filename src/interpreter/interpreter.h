@@ -198,7 +198,7 @@ QUILLO_INLINE Value Interpreter::call_compiled(const Value& function, Value* arg
     if (env_.depth() >= kMaxCallDepth) stop_run(kRecursionMessage);
     if (check_stop() || spend_step()) return Value();
     const CompiledFunction& code = function.compiled();
-    if (!code.slot_ids.empty()) return call_slotted(code, args, count);
+    if (code.slots != 0) return call_slotted(code, args, count);
     Value result;
     {
         CallScope scope(env_);
@@ -225,37 +225,27 @@ QUILLO_INLINE Value Interpreter::call_compiled(const Value& function, Value* arg
     return result;
 }
 
-// Points each private name of a slotted call at its argument, and back
-// where it pointed when the call ends, however it ends.
+// Makes the arguments of a slotted call the current frame, and the one
+// before current again when the call ends, however it ends.
 class SlotFrame {
   public:
-    SlotFrame(Environment& env, const std::uint32_t* ids, std::size_t count, Value* args)
-        : env_(env), ids_(ids), count_(count) {
-        for (std::size_t i = 0; i < count; ++i)
-            saved_[i] = env.point(ids[i], &args[i]);
-    }
-    ~SlotFrame() {
-        for (std::size_t i = 0; i < count_; ++i)
-            env_.point(ids_[i], saved_[i]);
-    }
+    SlotFrame(Environment& env, Value* args) : env_(env), saved_(env.enter_frame(args)) {}
+    ~SlotFrame() { env_.leave_frame(saved_); }
     SlotFrame(const SlotFrame&) = delete;
     SlotFrame& operator=(const SlotFrame&) = delete;
 
   private:
     Environment& env_;
-    const std::uint32_t* ids_;
-    std::size_t count_;
-    Value* saved_[kMaxSlots];
+    Value* saved_;
 };
 
 QUILLO_INLINE Value Interpreter::call_slotted(const CompiledFunction& code, Value* args,
                                               std::size_t count) {
-    // With as many arguments as parameters (the count is known where the
-    // call is compiled) the pointing is unrolled.
-    if (count != code.slot_ids.size() || slots_by_name_) [[unlikely]]
+    // The arguments, as many as the parameters, are the frame.
+    if (count != code.slots || slots_by_name_) [[unlikely]]
         return call_slotted_general(code, args, count);
     CallScope scope(env_);
-    SlotFrame frame(env_, code.slot_ids.data(), count, args);
+    SlotFrame frame(env_, args);
     return run_body(code);
 }
 

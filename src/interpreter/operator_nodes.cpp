@@ -80,8 +80,11 @@ std::optional<Value> literal_value(const Expr& expr) {
 
 Operand compile_operand(Compiler& c, const Expr& expr) {
     // Watched code reads names through nodes that can report them.
-    if (const auto* e = std::get_if<Expr::Identifier>(&expr.node); e && c.warnings() == nullptr)
+    if (const auto* e = std::get_if<Expr::Identifier>(&expr.node); e && c.warnings() == nullptr) {
+        if (const std::optional<std::uint32_t> slot = c.slot_of(e->name.id()))
+            return SlotOperand{*slot};
         return NameOperand{e->name.id()};
+    }
     if (std::optional<Value> literal = literal_value(expr))
         return LiteralOperand{std::move(*literal)};
     return NodeOperand{compile_expr(c, expr)};

@@ -69,6 +69,19 @@ struct NameOperand {
     QUILLO_INLINE bool test(Interpreter& in) const { return is_truthy(get(in)); }
 };
 
+// A parameter that lives in the frame (see parameter_slots.h), by its
+// position.
+struct SlotOperand {
+    static constexpr bool kNode = false;
+    std::uint32_t index;
+    QUILLO_INLINE const Value& get(Interpreter& in) const { return in.environment().slot(index); }
+    QUILLO_INLINE bool get_inline(Interpreter& in, Value& out) const {
+        out = get(in);
+        return true;
+    }
+    QUILLO_INLINE bool test(Interpreter& in) const { return is_truthy(get(in)); }
+};
+
 struct LiteralOperand {
     static constexpr bool kNode = false;
     Value value;
@@ -88,11 +101,12 @@ struct NodeOperand {
     QUILLO_INLINE bool test(Interpreter& in) const { return node->test(in); }
 };
 
-using Operand = std::variant<NameOperand, LiteralOperand, NodeOperand>;
+using Operand = std::variant<NameOperand, LiteralOperand, NodeOperand, SlotOperand>;
 
 // The value of an operand whose shape is known only at run time.
 QUILLO_INLINE Value operand_value(Interpreter& in, const Operand& operand) {
     if (const auto* name = std::get_if<NameOperand>(&operand)) return name->get(in);
+    if (const auto* slot = std::get_if<SlotOperand>(&operand)) return slot->get(in);
     if (const auto* literal = std::get_if<LiteralOperand>(&operand)) return literal->value;
     return std::get<NodeOperand>(operand).get(in);
 }

@@ -10,16 +10,21 @@
 // as the variable of a `for` it is in), and no `global` statement names it,
 // then only the function's own body ever reads it. Such a parameter, when the function also never
 // assigns it (`=`, `+=` and the rest, `let`, `for`, `catch`, `def`) and never calls it, is read
-// through a private name of its own, which the call points at the argument
-// where it lies: one pointer saved and restored per parameter instead of a
-// binding made and undone.
+// from the call's frame: the arguments where the caller made them, which
+// the call makes the current frame (one pointer saved and restored per
+// call) instead of binding and unbinding each name. The body is compiled
+// from a copy where each read of a parameter reads a private name of its
+// own, which the compiler turns into a read of the parameter's position in
+// the frame (Compiler::slot_of).
 //
 // Why that is exact: a read of the parameter in the body would find the
 // innermost binding of its name, which is this call's (bindings of the name
 // by callees are gone when they return, and none of the callees reads the
-// name while they run, since none reads it free). The private name has no
-// other binding, and the body never writes the parameter, so both reads
-// give the argument. Nothing else reads the name during the call. A call
+// name while they run, since none reads it free). The body never writes
+// the parameter, so both reads give the argument; and the frame is this
+// call's whenever its body runs, since every call it makes of a function
+// with a frame restores the frame when it returns. Nothing else reads the
+// name during the call. A call
 // with fewer arguments than parameters leaves the missing ones unbound:
 // the body then reads the name's binding as it is at the call, which no
 // one can change during the call (changing it would take a write by this
@@ -59,8 +64,8 @@ SlotPlan plan_parameter_slots(const Block& program, bool* has_global = nullptr);
 // a time.
 Block slotted_body(const FunctionCode& code, const SlottedFunction& slotted);
 
-// The most parameters a slotted function has (the call keeps the saved
-// pointers in a fixed array).
+// The most parameters a slotted function has (a call with fewer arguments
+// makes its frame in a fixed array).
 inline constexpr std::size_t kMaxSlots = 8;
 
 } // namespace quillo

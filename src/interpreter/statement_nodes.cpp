@@ -143,8 +143,9 @@ struct MatchNode final : StmtNode {
     void exec(Interpreter& in) const override {
         if (in.check_stop()) return;
         if (all_literal) {
-            const Arm* arm = subject_name ? literal_arm(in.environment().read(*subject_name))
-                                          : literal_arm(subject->eval(in));
+            const Arm* arm = subject_name   ? literal_arm(in.environment().read(*subject_name))
+                             : subject_slot ? literal_arm(in.environment().slot(*subject_slot))
+                                            : literal_arm(subject->eval(in));
             if (arm != nullptr && !in.stopped()) in.execute_block(arm->body);
             return;
         }
@@ -214,6 +215,7 @@ struct MatchNode final : StmtNode {
     }
     ExprPtr subject;
     std::optional<std::uint32_t> subject_name; // set when the subject is read in place
+    std::optional<std::uint32_t> subject_slot; // the same for a parameter in the frame
     std::vector<Arm> arms;
     bool all_literal = false;
     std::vector<std::int16_t> table;
@@ -421,8 +423,10 @@ StmtPtr compile(Compiler& c, const Stmt::Match& s) {
     if (all_literal) {
         // (Watched code reads the subject through its node.)
         if (const auto* name = std::get_if<Expr::Identifier>(&s.subject.node);
-            name && c.warnings() == nullptr)
-            node->subject_name = name->name.id();
+            name && c.warnings() == nullptr) {
+            node->subject_slot = c.slot_of(name->name.id());
+            if (!node->subject_slot) node->subject_name = name->name.id();
+        }
         if (node->arms.size() < INT16_MAX) node->build_table();
     }
     return node;
@@ -472,13 +476,22 @@ CodeBlock compile_block(Compiler& c, const Block& block) {
     return out;
 }
 
+Compiler::Compiler(Warnings* warnings, const SlotPlan* slots, bool calls_keep_variables)
+    : warnings_(warnings), slots_(slots), calls_keep_variables_(calls_keep_variables) {
+    if (slots == nullptr) return;
+    for (const auto& [function, slotted] : *slots) {
+        for (std::size_t k = 0; k < slotted.slot_ids.size(); ++k)
+            slot_index_.emplace(slotted.slot_ids[k], static_cast<std::uint32_t>(k));
+    }
+}
+
 std::shared_ptr<const CompiledFunction> compile_function(Compiler& c,
                                                          std::shared_ptr<const FunctionCode> code) {
     auto compiled = std::make_shared<CompiledFunction>();
     const SlotPlan* plan = c.slots();
     const auto slotted = plan != nullptr ? plan->find(code.get()) : SlotPlan::const_iterator();
     if (plan != nullptr && slotted != plan->end()) {
-        compiled->slot_ids = slotted->second.slot_ids;
+        compiled->slots = slotted->second.slot_ids.size();
         compiled->body = compile_block(c, slotted_body(*code, slotted->second));
     } else {
         compiled->body = compile_block(c, code->body);

@@ -153,7 +153,8 @@ TEST_P(OperatorPaths, EveryShapeAgreesWithTheGeneralRule) {
 }
 
 // In a whole program the operands can be parameters kept in the call's
-// frame (read through their private names), and an update whose operand
+// frame, paired with every other shape (a name, a literal, a call) on
+// either side, as values and as conditions; and an update whose operand
 // calls a function stays in place when the program has no `global`.
 TEST(OperatorPathsInPrograms, FrameParametersAndCallOperandsAgreeWithTheGeneralRule) {
     for (const Operand& a : kOperands) {
@@ -164,8 +165,16 @@ TEST(OperatorPathsInPrograms, FrameParametersAndCallOperandsAgreeWithTheGeneralR
                     std::string("+-*/").find(op_text[0]) != std::string::npos && op_text[1] == '\0';
                 const std::string update =
                     compound ? std::string("x ") + op_text + "= id(q)" : "x = x" + o + "id(q)";
-                const std::string source = "def id(v) { return v } def op(p, q) { return p" + o +
-                                           "q } "
+                const std::string A = std::string("(") + a.source + ")";
+                const std::string B = std::string("(") + b.source + ")";
+                const std::string source = "def id(v) { return v } "
+                                           "def op(p, q) { let t = 0 if p" +
+                                           o +
+                                           "q { t = 1 } "
+                                           "return [p" +
+                                           o + "q, p" + o + "b, a" + o + "q, p" + o +
+                                           "id(q), id(p)" + o + "q, p" + o + B + ", " + A + o +
+                                           "q, t] } "
                                            "def upd(p, q) { let x = p let s = x " +
                                            update +
                                            " return [x, s] } "
@@ -179,7 +188,11 @@ TEST(OperatorPathsInPrograms, FrameParametersAndCallOperandsAgreeWithTheGeneralR
                 const Value va = in.environment().get_variable(Symbol("a"));
                 const Value expected = apply_binary(va, tokenize(op_text).front().kind,
                                                     in.environment().get_variable(Symbol("b")));
-                EXPECT_EQ(describe(in.environment().get_variable(Symbol("r"))), describe(expected));
+                const Value r = in.environment().get_variable(Symbol("r"));
+                ASSERT_TRUE(r.is(Value::Array));
+                for (std::size_t i = 0; i + 1 < r.items().size(); ++i)
+                    EXPECT_EQ(describe(r.items()[i]), describe(expected)) << "form " << i;
+                EXPECT_EQ(describe(r.items().back()), describe(Value::number(is_truthy(expected))));
                 EXPECT_EQ(to_display_string(in.environment().get_variable(Symbol("u"))),
                           to_display_string(Value::array({expected, va})));
             }

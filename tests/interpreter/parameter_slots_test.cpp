@@ -85,6 +85,13 @@ TEST(ParameterSlots, EveryBindingReadByACalleeAsIfBoundByName) {
          "16\n",
          {"sq"}},
         {"def h(x) { return x(2) } def f(x) { return x } print(h(f))", "2\n", {"f"}},
+        // Each read (a match subject, an index, a built-in's argument, after
+        // a call of the same function) sees its own call's arguments.
+        {"def kind(op, a) { match op { 0 => { return a } 1 => { return kind(0, a + 1) + a } } "
+         "return [op, a] } def at(xs, i) { return [xs[i], len(xs), slice(\"abc\", i, i + 1)] } "
+         "print(kind(1, 5), kind(2, 3), at([4, 5], 1))",
+         "11\n[2, 3]\n[5, 2, b]\n",
+         {"kind", "at"}},
     };
     for (const auto& c : cases) {
         const Program program = parse_program(tokenize(c.source));
