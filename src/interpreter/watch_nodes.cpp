@@ -115,6 +115,8 @@ template <typename O>
 Value::Kind operand_kind(Interpreter& in, const O& operand, const OperandWatch& watch) {
     if constexpr (std::is_same_v<O, NameOperand>) {
         return in.environment().read(operand.id).kind();
+    } else if constexpr (std::is_same_v<O, SlotOperand>) {
+        return operand.get(in).kind(); // (watched code has no frames: never taken)
     } else if constexpr (std::is_same_v<O, LiteralOperand>) {
         return operand.value.kind();
     } else {
