@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     // large stack's reserved address space counts against the data limit.
     // Sanitized builds reserve far more address space and keep no limit.
     quillo::limit_memory(quillo::kLargeStackBytes + (std::size_t{1} << 30));
+    quillo::reuse_freed_memory();
 #endif
     const int status = quillo::run_on_large_stack([&] { return quillo::driver_main(options); });
     std::fflush(stdout);

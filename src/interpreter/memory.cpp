@@ -1,5 +1,6 @@
 #include "interpreter/memory.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -66,6 +67,13 @@ void limit_memory(std::size_t extra_bytes) {
     if (lim.rlim_cur != RLIM_INFINITY && lim.rlim_cur <= wanted) return;
     lim.rlim_cur = wanted;
     setrlimit(RLIMIT_DATA, &lim);
+}
+
+void reuse_freed_memory() {
+    // Blocks below 8 MiB come from the heap, and the heap keeps up to 64 MiB
+    // free at its top before giving memory back.
+    mallopt(M_MMAP_THRESHOLD, 8 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
 }
 
 } // namespace quillo

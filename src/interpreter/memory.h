@@ -24,4 +24,13 @@ void set_memory_ceiling(std::size_t bytes);
 // as a large stack) fail. Never raises an existing limit.
 void limit_memory(std::size_t extra_bytes);
 
+// Keeps freed blocks of up to some megabytes for reuse instead of handing
+// them back to the system at once. An array or text that grows by copying
+// into a buffer twice as large frees the old one each time; handed back,
+// every new buffer's pages would be faulted in and zeroed anew, which took
+// a fifth of the time of a loop that grows arrays through a helper. Larger
+// blocks are still mapped on their own and handed back when freed, so the
+// memory kept is bounded.
+void reuse_freed_memory();
+
 } // namespace quillo
