@@ -51,12 +51,16 @@ Value builtin_reverse(Runtime&, const Arguments& args) {
     Value array = args.value(0);
     if (!array.is(Value::Array)) return Value();
     if (array.unshared()) {
-        std::vector<Value>& items = array.items_mut();
+        ItemBuffer& items = array.items_mut();
         std::reverse(items.begin(), items.end());
         return array;
     }
     const std::span<const Value> old = array.items();
-    return Value::array(std::vector<Value>(old.rbegin(), old.rend()));
+    ItemBuffer reversed;
+    reversed.reserve(old.size());
+    for (auto it = old.rbegin(); it != old.rend(); ++it)
+        reversed.push_back(Value(*it));
+    return Value::array_from(std::move(reversed));
 }
 
 } // namespace quillo

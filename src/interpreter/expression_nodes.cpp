@@ -126,11 +126,11 @@ struct ArrayNode final : ExprNode {
     RawValue eval_raw(Interpreter& in) const override { return evaluate(in).release_raw(); }
     Value evaluate(Interpreter& in) const {
         if (in.check_stop()) return Value();
-        std::vector<Value> items;
+        ItemBuffer items;
         items.reserve(elements.size());
         for (const ExprPtr& e : elements)
             items.push_back(e->eval(in));
-        return Value::array(std::move(items));
+        return Value::array_from(std::move(items));
     }
     std::vector<ExprPtr> elements;
 };

@@ -41,7 +41,7 @@ bool range_span_of(const Value& start, const Value& end, std::int64_t& from,
 
 Value make_range(Interpreter& in, std::int64_t from, std::uint64_t length) {
     if (in.spend_steps(length / Interpreter::kRangeStepNumbers)) return Value();
-    std::vector<Value> items;
+    ItemBuffer items;
     try {
         items.reserve(static_cast<std::size_t>(length));
     } catch (const std::bad_alloc&) {
@@ -52,7 +52,7 @@ Value make_range(Interpreter& in, std::int64_t from, std::uint64_t length) {
         items.push_back(
             Value::number(static_cast<std::int64_t>(static_cast<std::uint64_t>(from) + i)));
     }
-    return Value::array(std::move(items));
+    return Value::array_from(std::move(items));
 }
 
 } // namespace quillo

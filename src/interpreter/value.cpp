@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -98,8 +99,49 @@ const Value& Value::ascii_character(unsigned char byte) {
 }
 
 Value Value::array(std::vector<Value> items) {
+    return array_from(ItemBuffer(std::move(items)));
+}
+
+Value Value::array_from(ItemBuffer items) {
     const std::size_t length = items.size();
     return Value(Array, new ArrayObject(std::move(items)), length);
+}
+
+ItemBuffer::ItemBuffer(std::vector<Value>&& items) {
+    reserve(items.size());
+    for (Value& item : items)
+        push_back(std::move(item));
+}
+
+ItemBuffer::ItemBuffer(std::span<const Value> items, std::size_t capacity) {
+    reserve(std::max(capacity, items.size()));
+    for (const Value& item : items)
+        push_back(Value(item));
+}
+
+ItemBuffer::~ItemBuffer() {
+    resize(0);
+    std::free(data_);
+}
+
+void ItemBuffer::reserve(std::size_t count) {
+    if (count <= capacity_) return;
+    if (count > SIZE_MAX / sizeof(Value)) throw std::bad_alloc();
+    // Values move by their bytes (see Value::relocate).
+    void* moved = std::realloc(static_cast<void*>(data_), count * sizeof(Value));
+    if (moved == nullptr) throw std::bad_alloc();
+    data_ = static_cast<Value*>(moved);
+    capacity_ = count;
+}
+
+void ItemBuffer::resize(std::size_t count) {
+    while (size_ > count)
+        data_[--size_].~Value();
+    if (count > size_) {
+        reserve(count);
+        while (size_ < count)
+            new (data_ + size_++) Value();
+    }
 }
 
 Value Value::dict(DictMap map) {
@@ -169,14 +211,11 @@ std::string& Value::text_buffer_copied(std::size_t extra) {
     return object->text;
 }
 
-std::vector<Value>& Value::items_mut() {
+ItemBuffer& Value::items_mut() {
     auto* object = static_cast<ArrayObject*>(payload_.object);
     const std::size_t length = this->length();
     if (object->refs != 1) {
-        *this = Value(
-            Array,
-            new ArrayObject(std::vector<Value>(items().begin(), items().end()), object->height),
-            length);
+        *this = Value(Array, new ArrayObject(ItemBuffer(items(), length), object->height), length);
         object = static_cast<ArrayObject*>(payload_.object);
     }
     object->items.resize(length);
@@ -267,7 +306,7 @@ std::uint32_t level(const Value& value) {
 // not end its buffer.
 [[gnu::noinline]] void push_item_rest(Value& array, Value& item);
 
-detail::ArrayObject::ArrayObject(std::vector<Value> i) : items(std::move(i)) {
+detail::ArrayObject::ArrayObject(ItemBuffer i) : items(std::move(i)) {
     // Only arrays and dicts reach buffers; the scan of an array of numbers
     // or texts is a load and a test an item.
     constexpr unsigned kContainers = (1u << Value::Array) | (1u << Value::Dict);
@@ -288,7 +327,7 @@ detail::ArrayObject::ArrayObject(std::vector<Value> i) : items(std::move(i)) {
 // holders (there are none), so it takes any item and rises to cover it.
 void push_item_general(Value& array, Value& item) {
     auto* object = static_cast<ArrayObject*>(array.payload_.object);
-    std::vector<Value>& items = object->items;
+    ItemBuffer& items = object->items;
     const std::size_t length = array.length();
     if (items.size() == length && object->refs == 1 && !item.is(Value::Array) &&
         !item.is(Value::Dict)) {
@@ -302,7 +341,7 @@ void push_item_general(Value& array, Value& item) {
 
 void push_item_rest(Value& array, Value& item) {
     auto* object = static_cast<ArrayObject*>(array.payload_.object);
-    std::vector<Value>& items = object->items;
+    ItemBuffer& items = object->items;
     const std::size_t length = array.length();
     const std::uint32_t item_level = level(item);
     if (object->refs == 1) {
@@ -312,9 +351,7 @@ void push_item_rest(Value& array, Value& item) {
                item_level > object->height || item_level == kUnknownLevel) {
         // Others hold the buffer, which must not move (see Value): a copy,
         // with room to keep appending in constant amortised time.
-        std::vector<Value> copy;
-        copy.reserve(std::max<std::size_t>(length + 1, 2 * length));
-        copy.insert(copy.end(), array.items().begin(), array.items().end());
+        ItemBuffer copy(array.items(), std::max<std::size_t>(length + 1, 2 * length));
         const std::uint32_t height = std::max(object->height, item_level);
         array = Value(Value::Array, new ArrayObject(std::move(copy), height), length);
         object = static_cast<ArrayObject*>(array.payload_.object);

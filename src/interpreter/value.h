@@ -27,10 +27,12 @@
 // Reference counts are plain integers: the interpreter is single-threaded.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +48,7 @@ namespace quillo {
 struct FunctionCode;
 struct CompiledFunction;
 class DictMap;
+class ItemBuffer;
 
 namespace detail {
 
@@ -151,6 +154,8 @@ class Value {
     static Value string(std::string_view text) { return string(std::string(text)); }
     static Value string(const char* text) { return string(std::string(text)); }
     static Value array(std::vector<Value> items);
+    // The same from a buffer of items.
+    static Value array_from(ItemBuffer items);
     static Value dict(DictMap map);
     // A function value running the given code (compiled here).
     static Value function(std::shared_ptr<const FunctionCode> code);
@@ -283,7 +288,7 @@ class Value {
     // shared with other values is copied first, so the change shows through
     // this value only. The items may be changed and reordered but not added
     // or removed (push_item appends).
-    std::vector<Value>& items_mut();
+    ItemBuffer& items_mut();
     DictMap& entries_mut();
 
     // Appends bytes to a text: onto the buffer's end when nobody has
@@ -401,12 +406,71 @@ struct StringObject final : HeapObject {
     void forget_from(std::size_t length);
 };
 
+} // namespace detail
+
+// The items of an array's buffer: a vector of values that grows with
+// realloc. A value moves by its bytes (see Value::relocate), and a large
+// block then moves by remapping its pages instead of being copied into
+// fresh ones, so building an array of millions of items touches its memory
+// about once, as appending to a block should.
+class ItemBuffer {
+  public:
+    ItemBuffer() = default;
+    // Takes the items of a vector.
+    explicit ItemBuffer(std::vector<Value>&& items);
+    // Copies items, with room for `capacity` in all.
+    explicit ItemBuffer(std::span<const Value> items, std::size_t capacity);
+    ItemBuffer(const ItemBuffer& other) : ItemBuffer(std::span(other.begin(), other.end()), 0) {}
+    ItemBuffer& operator=(const ItemBuffer&) = delete;
+    ItemBuffer(ItemBuffer&& other) noexcept
+        : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+          capacity_(std::exchange(other.capacity_, 0)) {}
+    ItemBuffer& operator=(ItemBuffer&& other) noexcept {
+        std::swap(data_, other.data_);
+        std::swap(size_, other.size_);
+        std::swap(capacity_, other.capacity_);
+        return *this;
+    }
+    ~ItemBuffer();
+
+    Value* data() { return data_; }
+    const Value* data() const { return data_; }
+    std::size_t size() const { return size_; }
+    std::size_t capacity() const { return capacity_; }
+    bool empty() const { return size_ == 0; }
+    Value* begin() { return data_; }
+    Value* end() { return data_ + size_; }
+    const Value* begin() const { return data_; }
+    const Value* end() const { return data_ + size_; }
+    Value& operator[](std::size_t i) { return data_[i]; }
+    const Value& operator[](std::size_t i) const { return data_[i]; }
+    Value& back() { return data_[size_ - 1]; }
+
+    QUILLO_INLINE void push_back(Value&& item) {
+        if (size_ == capacity_) [[unlikely]]
+            reserve(std::max<std::size_t>({4, size_ + 1, 2 * capacity_}));
+        new (data_ + size_) Value(std::move(item));
+        ++size_;
+    }
+    // Room for `count` items in all (std::bad_alloc when there is none).
+    void reserve(std::size_t count);
+    // Drops the items past `count`, or adds nulls up to it.
+    void resize(std::size_t count);
+
+  private:
+    Value* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+namespace detail {
+
 // An array's buffer, which the arrays holding it see prefixes of.
 struct ArrayObject final : HeapObject {
-    explicit ArrayObject(std::vector<Value> i);
-    HeapObject* clone() const override { return new ArrayObject(items, height); }
-    ArrayObject(std::vector<Value> i, std::uint32_t h) : items(std::move(i)), height(h) {}
-    std::vector<Value> items;
+    explicit ArrayObject(ItemBuffer i);
+    HeapObject* clone() const override { return new ArrayObject(ItemBuffer(items), height); }
+    ArrayObject(ItemBuffer i, std::uint32_t h) : items(std::move(i)), height(h) {}
+    ItemBuffer items;
     // Above the height of every array buffer that an item reaches (see
     // push_item): appending in place onto a buffer that other values hold
     // must never make it reach itself, or its count would never fall to 0.
@@ -454,7 +518,7 @@ QUILLO_INLINE std::span<const Value> Value::items() const {
 void push_item_general(Value& array, Value& item);
 QUILLO_INLINE void push_item(Value& array, Value item) {
     auto* object = static_cast<detail::ArrayObject*>(array.payload_.object);
-    std::vector<Value>& items = object->items;
+    ItemBuffer& items = object->items;
     const std::size_t length = array.length();
     // The common case: the array ends its buffer, which has room, and the
     // item reaches no buffer, so it goes in whoever else holds the buffer.

@@ -364,6 +364,27 @@ TEST(ValueIndependence, AppendingExtendsTheBufferOnlyAtItsEnd) {
     }
 }
 
+// A sole holder's buffer grows where it lies (by realloc), through many
+// sizes, keeping every item; a buffer shrunk and grown again releases and
+// makes items exactly once, and a copy copies them (the sanitizers see the
+// counts).
+TEST(ValueIndependence, ASoleHoldersBufferGrowsKeepingItsItems) {
+    Value a = arr({});
+    const Value text = str("t");
+    for (int i = 0; i < 5000; ++i)
+        push_item(a, i % 2 == 0 ? num(i) : text);
+    ASSERT_EQ(a.items().size(), 5000u);
+    for (int i = 0; i < 5000; i += 999)
+        EXPECT_EQ(show(a.items()[i]), i % 2 == 0 ? std::to_string(i) : "'t'") << i;
+    ItemBuffer items(a.items(), 0);
+    items.resize(3);
+    items.resize(6);
+    const ItemBuffer copy(items);
+    ASSERT_EQ(copy.size(), 6u);
+    EXPECT_EQ(show(copy[1]), "'t'");
+    EXPECT_TRUE(copy[5].is_null());
+}
+
 TEST(ValueIndependence, DroppingTheLastOtherOwnerMakesAValueUnshared) {
     Value a = str("text");
     {
