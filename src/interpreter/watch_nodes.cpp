@@ -115,8 +115,6 @@ template <typename O>
 Value::Kind operand_kind(Interpreter& in, const O& operand, const OperandWatch& watch) {
     if constexpr (std::is_same_v<O, NameOperand>) {
         return in.environment().read(operand.id).kind();
-    } else if constexpr (std::is_same_v<O, SlotOperand>) {
-        return operand.get(in).kind(); // (watched code has no frames: never taken)
     } else if constexpr (std::is_same_v<O, LiteralOperand>) {
         return operand.value.kind();
     } else {
@@ -184,6 +182,24 @@ std::pair<Operand, OperandWatch> watched_operand(Compiler& c, const Expr& expr, 
     return {std::move(operand), watch};
 }
 
+// Calls f with the shapes of two operands. Watched code reads no frame
+// (see parameter_slots.h), so no operand of it is a frame parameter, and
+// its nodes are made for the other shapes only; null, for the ordinary
+// node to serve, if one were.
+template <typename F> ExprPtr with_watched_shapes(Operand a, Operand b, F&& f) {
+    return std::visit(
+        [&](auto&& x, auto&& y) -> ExprPtr {
+            using X = std::decay_t<decltype(x)>;
+            using Y = std::decay_t<decltype(y)>;
+            if constexpr (std::is_same_v<X, SlotOperand> || std::is_same_v<Y, SlotOperand>) {
+                return nullptr;
+            } else {
+                return f(std::move(x), std::move(y));
+            }
+        },
+        std::move(a), std::move(b));
+}
+
 template <TokenKind Op>
 ExprPtr make_watched_operator(Compiler& c, const Expr::Binary& e, Warnings& w) {
     WatchSite* site = w.site(e.op.offset);
@@ -195,15 +211,12 @@ ExprPtr make_watched_operator(Compiler& c, const Expr::Binary& e, Warnings& w) {
     const OperandWatch right_watch = right_pair.second;
     Operand left = std::move(left_pair.first);
     Operand right = std::move(right_pair.first);
-    return std::visit(
-        [&](auto&& l, auto&& r) -> ExprPtr {
-            using L = std::decay_t<decltype(l)>;
-            using R = std::decay_t<decltype(r)>;
-            return std::make_unique<WatchedOperator<Op, L, R>>(
-                w, site, BinaryOperand<Op, L, R>{std::move(l), std::move(r)}, left_watch,
-                right_watch);
-        },
-        std::move(left), std::move(right));
+    return with_watched_shapes(std::move(left), std::move(right), [&](auto&& l, auto&& r) {
+        using L = std::decay_t<decltype(l)>;
+        using R = std::decay_t<decltype(r)>;
+        return ExprPtr(std::make_unique<WatchedOperator<Op, L, R>>(
+            w, site, BinaryOperand<Op, L, R>{std::move(l), std::move(r)}, left_watch, right_watch));
+    });
 }
 
 ExprPtr compile_watched_binary(Compiler& c, const Expr::Binary& e, Warnings& w) {
@@ -528,14 +541,14 @@ ExprPtr compile_watched_index(Compiler& c, const Expr::Index& e, Warnings& w) {
     auto index_pair = operand(*e.index);
     const OperandWatch object_watch = object_pair.second;
     const OperandWatch index_watch = index_pair.second;
-    return std::visit(
-        [&](auto&& o, auto&& i) -> ExprPtr {
-            using O = std::decay_t<decltype(o)>;
-            using I = std::decay_t<decltype(i)>;
-            return std::make_unique<WatchedIndex<O, I>>(
-                w, site, IndexOperand<O, I>{std::move(o), std::move(i)}, object_watch, index_watch);
-        },
-        std::move(object_pair.first), std::move(index_pair.first));
+    return with_watched_shapes(std::move(object_pair.first), std::move(index_pair.first),
+                               [&](auto&& o, auto&& i) {
+                                   using O = std::decay_t<decltype(o)>;
+                                   using I = std::decay_t<decltype(i)>;
+                                   return ExprPtr(std::make_unique<WatchedIndex<O, I>>(
+                                       w, site, IndexOperand<O, I>{std::move(o), std::move(i)},
+                                       object_watch, index_watch));
+                               });
 }
 
 } // namespace
