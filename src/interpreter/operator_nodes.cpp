@@ -1,10 +1,12 @@
 // The code nodes of the binary operators, and their compilation.
 //
 // An operator node has its operator fixed in its type, and each operand in
-// one of three shapes, also fixed in the type:
+// one of four shapes, also fixed in the type:
 //
 // - a name (`x`): its value is read where the variable keeps it, without
 //   a virtual call or a copy;
+// - a parameter that lives in the call's frame (parameter_slots.h): read
+//   where the caller made the argument, in the same way;
 // - a literal (`1`, `2.0`, `"a"`, `true`): a ready value kept in the node;
 // - anything else: a code node, evaluated into a temporary.
 //

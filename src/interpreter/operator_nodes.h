@@ -47,9 +47,9 @@ QUILLO_INLINE bool binary_test(A&& left, B&& right) {
     return is_truthy(binary<Op>(std::forward<A>(left), std::forward<B>(right)));
 }
 
-// The three shapes of an operand (see operator_nodes.cpp): each gives its
-// value through get(), a name and a literal by reference, a node as a
-// temporary; kNode says whether getting it runs code.
+// The shapes of an operand (see operator_nodes.cpp): each gives its value
+// through get(), a name, a frame parameter and a literal by reference, a
+// node as a temporary; kNode says whether getting it runs code.
 //
 // Each shape also has get_inline(): the value when it can be had without
 // running code or calling out of line (a name, a literal, an element of an
@@ -275,7 +275,7 @@ template <typename O> struct KeyOperand {
 // values; kConditions: the comparisons, `and` and `or`, for conditions) on
 // two operands as a BinaryOperand of their shapes; for values also indexing
 // and member access as an IndexOperand or KeyOperand; anything else as one
-// of the three operand shapes. The operands are compiled left first.
+// of the operand shapes. The operands are compiled left first.
 enum class ShapeUse { kArithmetic, kConditions };
 
 template <ShapeUse Use, typename F> auto with_shape(Compiler& c, const Expr& expr, F&& f) {
