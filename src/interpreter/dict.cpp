@@ -41,15 +41,8 @@ constexpr std::size_t kInitialSlots = 8;
 
 } // namespace
 
-DictMap::DictMap() : seed_(next_seed()) {}
-
-std::size_t DictMap::slot_of(Symbol key) const {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = mix(key.id() ^ seed_) & mask;
-    while (slots_[i].used && !(slots_[i].key == key))
-        i = (i + 1) & mask;
-    return i;
-}
+// An odd multiplier (see slot_of).
+DictMap::DictMap() : seed_(next_seed() | 1) {}
 
 void DictMap::reserve(std::size_t count) {
     // At most half full (see insert).
@@ -80,12 +73,6 @@ void DictMap::insert(Symbol key, Value value) {
     slots_[i].value = std::move(value);
     slots_[i].used = true;
     ++size_;
-}
-
-const Value* DictMap::find(Symbol key) const {
-    if (size_ == 0) return nullptr;
-    const Slot& s = slots_[slot_of(key)];
-    return s.used ? &s.value : nullptr;
 }
 
 const Value* DictMap::find(std::string_view key) const {

@@ -7,6 +7,7 @@
 // original's key and order.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -43,7 +44,11 @@ class DictMap {
     // Inserts key or replaces the value stored under it.
     void insert(Symbol key, Value value);
     // The value stored under key, or nullptr.
-    const Value* find(Symbol key) const;
+    const Value* find(Symbol key) const {
+        if (size_ == 0) return nullptr;
+        const Slot& s = slots_[slot_of(key)];
+        return s.used ? &s.value : nullptr;
+    }
     // The same for a key given as text (a text that was never interned is
     // no key of any map).
     const Value* find(std::string_view key) const;
@@ -62,7 +67,17 @@ class DictMap {
         bool used = false;
     };
 
-    std::size_t slot_of(Symbol key) const;
+    // Where key is, or the free slot where it would go. The hash is the top
+    // bits of the key's id times the map's random odd number: a different
+    // spread of the same keys for every map, in a multiply and a shift.
+    std::size_t slot_of(Symbol key) const {
+        const std::size_t mask = slots_.size() - 1;
+        const int bits = std::countr_zero(slots_.size());
+        std::size_t i = static_cast<std::size_t>((key.id() * seed_) >> (64 - bits));
+        while (slots_[i].used && !(slots_[i].key == key))
+            i = (i + 1) & mask;
+        return i;
+    }
     void grow();
 
     std::vector<Slot> slots_;
