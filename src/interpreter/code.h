@@ -16,7 +16,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "interpreter/builtin_interface.h"
@@ -98,32 +97,43 @@ struct CompiledFunction {
 class Compiler {
   public:
     explicit Compiler(Warnings* warnings = nullptr, const SlotPlan* slots = nullptr,
-                      bool calls_keep_variables = false);
+                      bool calls_keep_variables = false)
+        : warnings_(warnings), slots_(slots), calls_keep_variables_(calls_keep_variables) {}
     // The warnings watched code reports to; null for ordinary code.
     Warnings* warnings() const { return warnings_; }
-    // The functions whose parameters live in the frame, when the whole
-    // program is known (see parameter_slots.h); null otherwise.
-    const SlotPlan* slots() const { return slots_; }
     // True when the whole program is known and has no `global` statement:
     // then a call cannot change a variable of its caller (a function's
     // writes bind names in its own call, gone when it returns), so an
     // update of a variable may evaluate a call in its operand and still
     // change the variable in place.
     bool calls_keep_variables() const { return calls_keep_variables_; }
-    // The frame position a read of this name reads, when it is the private
-    // name of a parameter that lives in the frame.
+    // The frame position a read of this name reads, when it is a parameter
+    // of the function being compiled and that function's parameters live
+    // in the frame.
     std::optional<std::uint32_t> slot_of(std::uint32_t id) const {
-        const auto found = slot_index_.find(id);
-        if (found == slot_index_.end()) return std::nullopt;
-        return found->second;
+        if (framed_ == nullptr) return std::nullopt;
+        for (std::size_t k = 0; k < framed_->params.size(); ++k)
+            if (framed_->params[k].id() == id) return static_cast<std::uint32_t>(k);
+        return std::nullopt;
     }
+    // Makes `code` the function whose body is being compiled (null for
+    // code outside every function), returning the one before.
+    const FunctionCode* enter_function(const FunctionCode* code) {
+        const FunctionCode* outer = framed_;
+        framed_ = slots_ != nullptr && slots_->count(code) != 0 ? code : nullptr;
+        return outer;
+    }
+    void leave_function(const FunctionCode* outer) { framed_ = outer; }
+    // Whether the function being compiled keeps its parameters in the frame.
+    bool in_frame_function() const { return framed_ != nullptr; }
 
   private:
     Warnings* warnings_;
     const SlotPlan* slots_;
     bool calls_keep_variables_;
-    // The position of every private name of the plan.
-    std::unordered_map<std::uint32_t, std::uint32_t> slot_index_;
+    // The function whose body is being compiled, when its parameters live
+    // in the frame.
+    const FunctionCode* framed_ = nullptr;
 };
 
 // The hooks of ordinary code where a hidden null arises (see

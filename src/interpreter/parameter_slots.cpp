@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "interpreter/builtin_interface.h"
 
@@ -141,27 +142,6 @@ struct Survey {
     }
 };
 
-// Replaces reads of the names in `from` by the names in `to` in a copy of a
-// body; the bodies of functions defined inside are left as they are (they
-// are other functions, which read none of these names).
-struct Renamer {
-    const std::vector<Symbol>& from;
-    const std::vector<Symbol>& to;
-
-    void block(Block& b) {
-        for (Stmt& s : b)
-            for_each_part(
-                s, [&](Expr& e) { expr(e); }, [&](Block& inner) { block(inner); });
-    }
-    void expr(Expr& e) {
-        if (auto* id = std::get_if<Expr::Identifier>(&e.node)) {
-            for (std::size_t i = 0; i < from.size(); ++i)
-                if (id->name == from[i]) id->name = to[i];
-        }
-        for_each_child(e, [&](Expr& child) { expr(child); });
-    }
-};
-
 } // namespace
 
 SlotPlan plan_parameter_slots(const Block& program, bool* has_global) {
@@ -185,11 +165,9 @@ SlotPlan plan_parameter_slots(const Block& program, bool* has_global) {
             survey.free.insert(fn->params[i].id());
     }
     SlotPlan plan;
-    std::size_t number = 0;
     for (const FunctionCode* fn : survey.functions) {
-        ++number;
         const std::vector<Symbol>& params = fn->params;
-        if (params.empty() || params.size() > kMaxSlots || plan.count(fn) != 0) continue;
+        if (params.empty() || params.size() > kMaxSlots) continue;
         const NameSet& written = survey.written[fn];
         bool eligible = true;
         for (std::size_t i = 0; i < params.size() && eligible; ++i) {
@@ -199,26 +177,9 @@ SlotPlan plan_parameter_slots(const Block& program, bool* has_global) {
             for (std::size_t j = 0; j < i; ++j)
                 if (params[j] == params[i]) eligible = false;
         }
-        if (!eligible) continue;
-        // A private name no program can spell (names have no control
-        // characters).
-        SlottedFunction slotted;
-        std::vector<Symbol>& private_names = slotted.private_names;
-        for (Symbol p : params) {
-            std::string text = "\x01";
-            text.append(std::to_string(number)).append(".").append(p.text());
-            private_names.emplace_back(text);
-            slotted.slot_ids.push_back(private_names.back().id());
-        }
-        plan.emplace(fn, std::move(slotted));
+        if (eligible) plan.insert(fn);
     }
     return plan;
-}
-
-Block slotted_body(const FunctionCode& code, const SlottedFunction& slotted) {
-    Block body = code.body;
-    Renamer{code.params, slotted.private_names}.block(body);
-    return body;
 }
 
 } // namespace quillo

@@ -12,10 +12,11 @@
 // assigns it (`=`, `+=` and the rest, `let`, `for`, `catch`, `def`) and never calls it, is read
 // from the call's frame: the arguments where the caller made them, which
 // the call makes the current frame (one pointer saved and restored per
-// call) instead of binding and unbinding each name. The body is compiled
-// from a copy where each read of a parameter reads a private name of its
-// own, which the compiler turns into a read of the parameter's position in
-// the frame (Compiler::slot_of).
+// call) instead of binding and unbinding each name. While the compiler
+// compiles the body (not those of functions defined in it), it turns each
+// read of a parameter into a read of its position in the frame
+// (Compiler::slot_of): every use of a parameter's name in the body is a
+// read, since the body neither writes nor calls it.
 //
 // Why that is exact: a read of the parameter in the body would find the
 // innermost binding of its name, which is this call's (bindings of the name
@@ -36,33 +37,18 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
-#include <vector>
+#include <unordered_set>
 
 #include "parser/ast.h"
 
 namespace quillo {
 
-// The plan for one function: the private names of its parameters, in
-// parameter order.
-struct SlottedFunction {
-    std::vector<Symbol> private_names;
-    std::vector<std::uint32_t> slot_ids; // their ids
-};
-
 // Every function of a program whose parameters can all live in the frame.
-using SlotPlan = std::unordered_map<const FunctionCode*, SlottedFunction>;
+using SlotPlan = std::unordered_set<const FunctionCode*>;
 
 // The plan for a whole program; `has_global`, when given, is set to
 // whether the program has a `global` statement anywhere.
 SlotPlan plan_parameter_slots(const Block& program, bool* has_global = nullptr);
-
-// A copy of the function's body with each read of a parameter made a read
-// of its private name (the bodies of functions defined inside it are
-// shared, not copied: they read none of these names). Made when the
-// function is compiled and dropped after, so that only one copy exists at
-// a time.
-Block slotted_body(const FunctionCode& code, const SlottedFunction& slotted);
 
 // The most parameters a slotted function has (a call with fewer arguments
 // makes its frame in a fixed array).

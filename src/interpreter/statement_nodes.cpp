@@ -476,26 +476,13 @@ CodeBlock compile_block(Compiler& c, const Block& block) {
     return out;
 }
 
-Compiler::Compiler(Warnings* warnings, const SlotPlan* slots, bool calls_keep_variables)
-    : warnings_(warnings), slots_(slots), calls_keep_variables_(calls_keep_variables) {
-    if (slots == nullptr) return;
-    for (const auto& [function, slotted] : *slots) {
-        for (std::size_t k = 0; k < slotted.slot_ids.size(); ++k)
-            slot_index_.emplace(slotted.slot_ids[k], static_cast<std::uint32_t>(k));
-    }
-}
-
 std::shared_ptr<const CompiledFunction> compile_function(Compiler& c,
                                                          std::shared_ptr<const FunctionCode> code) {
     auto compiled = std::make_shared<CompiledFunction>();
-    const SlotPlan* plan = c.slots();
-    const auto slotted = plan != nullptr ? plan->find(code.get()) : SlotPlan::const_iterator();
-    if (plan != nullptr && slotted != plan->end()) {
-        compiled->slots = slotted->second.slot_ids.size();
-        compiled->body = compile_block(c, slotted_body(*code, slotted->second));
-    } else {
-        compiled->body = compile_block(c, code->body);
-    }
+    const FunctionCode* outer = c.enter_function(code.get());
+    if (c.in_frame_function()) compiled->slots = code->params.size();
+    compiled->body = compile_block(c, code->body);
+    c.leave_function(outer);
     compiled->param_ids.reserve(code->params.size());
     for (Symbol p : code->params)
         compiled->param_ids.push_back(p.id());
