@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "builtins/builtins.h"
 #include "builtins/display_text.h"
@@ -76,7 +75,7 @@ Value builtin_split(Runtime& in, const Arguments& args) {
     const DisplayText separator_holder(b);
     const std::string_view text = text_holder.view();
     const std::string_view separator = separator_holder.view();
-    std::vector<Value> pieces;
+    ItemBuffer pieces;
     if (separator.empty()) {
         // An empty separator matches before every character and at the
         // end: "", then each character, then "".
@@ -87,7 +86,7 @@ Value builtin_split(Runtime& in, const Arguments& args) {
             i = end;
         }
         pieces.push_back(Value::string(std::string()));
-        return Value::array(std::move(pieces));
+        return Value::array_from(std::move(pieces));
     }
     // Occurrences are taken from the left and never overlap. A one-byte
     // separator (the usual case) is counted first, so that the pieces are
@@ -104,7 +103,7 @@ Value builtin_split(Runtime& in, const Arguments& args) {
         start = hit + separator.size();
     }
     pieces.push_back(Value::string(text.substr(start)));
-    return Value::array(std::move(pieces));
+    return Value::array_from(std::move(pieces));
 }
 
 Value builtin_slice(Runtime& in, const Arguments& args) {
