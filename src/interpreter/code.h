@@ -83,6 +83,12 @@ struct CompiledFunction {
     // How many parameters live in the frame (see parameter_slots.h): all
     // of them, or none when they are bound through their names.
     std::size_t slots = 0;
+    // How many variables live in the frame, after the parameters there.
+    std::size_t frame_variables = 0;
+    // The same function with every parameter and variable bound through
+    // its name, made when code compiled after the program may read them
+    // (see Interpreter::call_by_name).
+    mutable std::shared_ptr<const CompiledFunction> by_name;
     CodeBlock body;
     const std::vector<Symbol>& params() const { return source->params; }
 };
@@ -108,32 +114,50 @@ class Compiler {
     // change the variable in place.
     bool calls_keep_variables() const { return calls_keep_variables_; }
     // The frame position a read of this name reads, when it is a parameter
-    // of the function being compiled and that function's parameters live
-    // in the frame.
+    // or variable of the function being compiled that lives in the frame.
     std::optional<std::uint32_t> slot_of(std::uint32_t id) const {
-        if (framed_ == nullptr) return std::nullopt;
-        for (std::size_t k = 0; k < framed_->params.size(); ++k)
-            if (framed_->params[k].id() == id) return static_cast<std::uint32_t>(k);
+        if (layout_ == nullptr) return std::nullopt;
+        if (layout_->params_in_frame) {
+            for (std::size_t k = 0; k < framed_->params.size(); ++k)
+                if (framed_->params[k].id() == id) return static_cast<std::uint32_t>(k);
+        }
+        return frame_variable(id);
+    }
+    // The frame position of a variable (not a parameter) of the function
+    // being compiled, when it lives in the frame: where its writes go.
+    std::optional<std::uint32_t> frame_variable(std::uint32_t id) const {
+        if (layout_ == nullptr) return std::nullopt;
+        const std::size_t base = layout_->params_in_frame ? framed_->params.size() : 0;
+        for (std::size_t k = 0; k < layout_->locals.size(); ++k)
+            if (layout_->locals[k] == id) return static_cast<std::uint32_t>(base + k);
         return std::nullopt;
     }
     // Makes `code` the function whose body is being compiled (null for
     // code outside every function), returning the one before.
     const FunctionCode* enter_function(const FunctionCode* code) {
         const FunctionCode* outer = framed_;
-        framed_ = slots_ != nullptr && slots_->count(code) != 0 ? code : nullptr;
+        set_layout(code);
         return outer;
     }
-    void leave_function(const FunctionCode* outer) { framed_ = outer; }
-    // Whether the function being compiled keeps its parameters in the frame.
-    bool in_frame_function() const { return framed_ != nullptr; }
+    void leave_function(const FunctionCode* outer) { set_layout(outer); }
+    // What of the function being compiled lives in its frame; null when
+    // nothing does.
+    const FrameLayout* frame_layout() const { return layout_; }
 
   private:
     Warnings* warnings_;
     const SlotPlan* slots_;
     bool calls_keep_variables_;
-    // The function whose body is being compiled, when its parameters live
-    // in the frame.
+    void set_layout(const FunctionCode* code) {
+        framed_ = code;
+        layout_ = nullptr;
+        if (slots_ == nullptr || code == nullptr) return;
+        if (auto at = slots_->find(code); at != slots_->end()) layout_ = &at->second;
+    }
+    // The function whose body is being compiled, and what of it lives in
+    // its frame.
     const FunctionCode* framed_ = nullptr;
+    const FrameLayout* layout_ = nullptr;
 };
 
 // The hooks of ordinary code where a hidden null arises (see

@@ -164,6 +164,14 @@ class Environment {
     // body reads parameter k as slot(k); calls of other functions leave the
     // frame as it is, since their bodies read no slot.
     QUILLO_INLINE const Value& slot(std::uint32_t k) const { return frame_[k]; }
+    // A variable that lives in the frame (after the parameters there), as
+    // storage to update, and a write of it. A variable given the null of a
+    // name never set is set all the same, as in set().
+    QUILLO_INLINE Value& frame_slot(std::uint32_t k) { return frame_[k]; }
+    QUILLO_INLINE void set_slot(std::uint32_t k, Value&& value) {
+        value.forget_unset();
+        frame_[k] = std::move(value);
+    }
     // Makes `frame` the current frame, returning the one it replaces.
     QUILLO_INLINE Value* enter_frame(Value* frame) {
         Value* old = frame_;

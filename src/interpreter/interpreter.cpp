@@ -57,12 +57,15 @@ Compiler Interpreter::compiler_for(const Block* program) {
 
 Value Interpreter::call_slotted_general(const CompiledFunction& code, Value* args,
                                         std::size_t count) {
-    // Fewer arguments than parameters, more (the rest are dropped), or
-    // names bound by name as well.
+    if (slots_by_name_ && code.frame_variables != 0) return call_by_name(code, args, count);
+    // Fewer arguments than parameters, more (the rest are dropped), names
+    // bound by name as well, or variables in the frame after the
+    // parameters (which start as null; the body writes each before it
+    // reads it).
     const std::size_t n = code.slots;
-    const std::size_t given = std::min(count, n);
-    ValueBuffer<kMaxSlots> frame(n);
-    for (std::size_t i = 0; i < given; ++i)
+    const std::size_t given = std::min(count, code.param_ids.size());
+    ValueBuffer<16> frame(n + code.frame_variables);
+    for (std::size_t i = 0; i < std::min(given, n); ++i)
         frame[i] = std::move(args[i]);
     // A parameter without an argument stays unbound: the body reads the
     // name's binding as it is now, which nothing changes during the call.
@@ -70,13 +73,28 @@ Value Interpreter::call_slotted_general(const CompiledFunction& code, Value* arg
         frame[i] = env_.get(code.param_ids[i]);
     CallScope scope(env_);
     SlotFrame slots(env_, frame.data());
-    if (slots_by_name_) {
+    if (n == 0) {
+        // The parameters are bound through their names.
+        env_.bind_parameters(code.param_ids.data(), given, args);
+    } else if (slots_by_name_) {
         ValueBuffer<kMaxSlots> copies(given);
         for (std::size_t i = 0; i < given; ++i)
             copies[i] = frame[i];
         env_.bind_parameters(code.param_ids.data(), given, copies.data());
     }
     return run_body(code);
+}
+
+Value Interpreter::call_by_name(const CompiledFunction& code, Value* args, std::size_t count) {
+    // Compiled again, once, with every name bound through its cell.
+    if (!code.by_name) {
+        Compiler c;
+        code.by_name = compile_function(c, code.source);
+    }
+    const CompiledFunction& plain = *code.by_name;
+    CallScope scope(env_);
+    env_.bind_parameters(plain.param_ids.data(), std::min(count, plain.param_ids.size()), args);
+    return run_body(plain);
 }
 
 void Interpreter::run(const Program& program) {

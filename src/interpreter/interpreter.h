@@ -136,11 +136,15 @@ class Interpreter {
     void clear_signals();
 
   private:
-    // A call of a function whose parameters live in the frame (see
-    // parameter_slots.h), and its rarer cases.
+    // A call of a function with parameters or variables in the frame (see
+    // parameter_slots.h), and its other cases: a frame made for the call.
     Value call_slotted(const CompiledFunction& code, Value* args, std::size_t count);
     [[gnu::noinline]] Value call_slotted_general(const CompiledFunction& code, Value* args,
                                                  std::size_t count);
+    // A call of a function with variables in the frame after code was
+    // compiled that may read them: its form that binds them by name.
+    [[gnu::noinline]] Value call_by_name(const CompiledFunction& code, Value* args,
+                                         std::size_t count);
     // Runs the body of a call whose scope is open; its result.
     QUILLO_INLINE Value run_body(const CompiledFunction& code) {
         execute_block(code.body);
@@ -198,7 +202,7 @@ QUILLO_INLINE Value Interpreter::call_compiled(const Value& function, Value* arg
     if (env_.depth() >= kMaxCallDepth) stop_run(kRecursionMessage);
     if (check_stop() || spend_step()) return Value();
     const CompiledFunction& code = function.compiled();
-    if (code.slots != 0) return call_slotted(code, args, count);
+    if ((code.slots | code.frame_variables) != 0) return call_slotted(code, args, count);
     Value result;
     {
         CallScope scope(env_);
@@ -241,8 +245,9 @@ class SlotFrame {
 
 QUILLO_INLINE Value Interpreter::call_slotted(const CompiledFunction& code, Value* args,
                                               std::size_t count) {
-    // The arguments, as many as the parameters, are the frame.
-    if (count != code.slots || slots_by_name_) [[unlikely]]
+    // The arguments, as many as the parameters, are the frame when it holds
+    // nothing else.
+    if (count != code.slots || code.frame_variables != 0 || slots_by_name_) [[unlikely]]
         return call_slotted_general(code, args, count);
     CallScope scope(env_);
     SlotFrame frame(env_, args);

@@ -15,10 +15,10 @@ namespace {
 
 using NameSet = std::unordered_set<std::uint32_t>;
 
-bool is_parameter(const FunctionCode* fn, Symbol name) {
+bool is_parameter(const FunctionCode* fn, std::uint32_t id) {
     if (fn == nullptr) return false;
     for (Symbol p : fn->params)
-        if (p == name) return true;
+        if (p.id() == id) return true;
     return false;
 }
 
@@ -37,6 +37,11 @@ struct Survey {
     std::unordered_map<const FunctionCode*, std::uint32_t> def_name;
     std::vector<const FunctionCode*> functions;
     std::unordered_map<const FunctionCode*, NameSet> written;
+    // For each function, the names it writes only by `let`, `=` or an
+    // update (in the order first written), and the names it binds any
+    // other way (`for`, `catch`, `def`, a call by the name, `global`).
+    std::unordered_map<const FunctionCode*, std::vector<std::uint32_t>> assigned;
+    std::unordered_map<const FunctionCode*, NameSet> bound_otherwise;
 
     // The names the function being surveyed has bound with a `let` among
     // the statements of its body itself, before the one being surveyed: a
@@ -46,12 +51,14 @@ struct Survey {
 
     void read(Symbol name, const FunctionCode* fn) {
         // Top-level code runs with no call active: it sees no parameter.
-        if (fn == nullptr || is_parameter(fn, name)) return;
+        if (fn == nullptr || is_parameter(fn, name.id())) return;
         if (locals != nullptr && locals->count(name.id()) != 0) return;
         free.insert(name.id());
     }
-    void write(Symbol name, const FunctionCode* fn) {
-        if (fn != nullptr) written[fn].insert(name.id());
+    void write(Symbol name, const FunctionCode* fn, bool assignment = false) {
+        if (fn == nullptr) return;
+        if (written[fn].insert(name.id()).second && assignment) assigned[fn].push_back(name.id());
+        if (!assignment) bound_otherwise[fn].insert(name.id());
     }
 
     // The statements of a block run one after another, and a binding
@@ -90,12 +97,12 @@ struct Survey {
     // the others goes to stmt, expr and block.
     void stmt(const Stmt& s, const FunctionCode* fn) {
         if (const auto* let = std::get_if<Stmt::Let>(&s.node)) {
-            write(let->name, fn);
+            write(let->name, fn, true);
         } else if (const auto* assign = std::get_if<Stmt::Assign>(&s.node)) {
-            write(assign->name, fn);
+            write(assign->name, fn, true);
         } else if (const auto* update = std::get_if<Stmt::CompoundAssign>(&s.node)) {
             read(update->name, fn);
-            write(update->name, fn);
+            write(update->name, fn, true);
         } else if (const auto* def = std::get_if<Stmt::FunctionDef>(&s.node)) {
             write(def->name, fn);
             functions.push_back(def->code.get());
@@ -167,9 +174,8 @@ SlotPlan plan_parameter_slots(const Block& program, bool* has_global) {
     SlotPlan plan;
     for (const FunctionCode* fn : survey.functions) {
         const std::vector<Symbol>& params = fn->params;
-        if (params.empty() || params.size() > kMaxSlots) continue;
         const NameSet& written = survey.written[fn];
-        bool eligible = true;
+        bool eligible = !params.empty() && params.size() <= kMaxSlots;
         for (std::size_t i = 0; i < params.size() && eligible; ++i) {
             const std::uint32_t id = params[i].id();
             eligible = survey.free.count(id) == 0 && written.count(id) == 0;
@@ -177,7 +183,14 @@ SlotPlan plan_parameter_slots(const Block& program, bool* has_global) {
             for (std::size_t j = 0; j < i; ++j)
                 if (params[j] == params[i]) eligible = false;
         }
-        if (eligible) plan.insert(fn);
+        FrameLayout layout;
+        layout.params_in_frame = eligible;
+        const NameSet& otherwise = survey.bound_otherwise[fn];
+        for (std::uint32_t id : survey.assigned[fn]) {
+            if (survey.free.count(id) == 0 && otherwise.count(id) == 0 && !is_parameter(fn, id))
+                layout.locals.push_back(id);
+        }
+        if (layout.params_in_frame || !layout.locals.empty()) plan.emplace(fn, std::move(layout));
     }
     return plan;
 }

@@ -31,20 +31,40 @@
 // one can change during the call (changing it would take a write by this
 // call or a read of a declared global), so a copy of it serves.
 //
+// Variables a function makes by `let`, `=` or an update (`+=` and the
+// rest) live in the frame too, after the parameters, when no function
+// reads the name free, no `global` statement names it, the function is not
+// given it as a parameter, and binds it no other way (`for`, `catch`,
+// `def`, or a call by the name, which asks whether the name is bound).
+// Every read of such a variable in the body follows a `let` of it in the
+// same block or an enclosing one (a read anywhere else would be free), and
+// every write of it by the function binds it in the call: so the call's own
+// binding is the one every read finds, and its frame position holds it.
+// The same argument as for parameters shows that no one else reads the
+// name during the call; callees that write it make bindings of their own.
+//
 // At the prompt, where later inputs may read any name, and with warnings
-// on, every parameter is bound through its name.
+// on, every parameter and variable is bound through its name.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 #include "parser/ast.h"
 
 namespace quillo {
 
-// Every function of a program whose parameters can all live in the frame.
-using SlotPlan = std::unordered_set<const FunctionCode*>;
+// What of a function lives in its frame: its parameters (all of them, at
+// positions 0 and up, or none), and then the variables listed, in order.
+struct FrameLayout {
+    bool params_in_frame = false;
+    std::vector<std::uint32_t> locals; // symbol ids
+};
+
+// Every function of a program with something in its frame.
+using SlotPlan = std::unordered_map<const FunctionCode*, FrameLayout>;
 
 // The plan for a whole program; `has_global`, when given, is set to
 // whether the program has a `global` statement anywhere.

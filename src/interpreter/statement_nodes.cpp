@@ -11,6 +11,7 @@
 #include "interpreter/evaluation.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/operator_nodes.h"
+#include "interpreter/places.h"
 #include "interpreter/ranges.h"
 #include "interpreter/update_nodes.h"
 
@@ -21,8 +22,8 @@ namespace {
 // `let` and plain assignment run identically; only hoisting tells them
 // apart. The value is kept in its shape (see with_shape), so `x = a + b`
 // computes the sum inline.
-template <typename V> struct AssignNode final : StmtNode {
-    AssignNode(Kind k, Symbol n, V v) : StmtNode(k), name(n.id()), value(std::move(v)) {}
+template <typename V, typename P> struct AssignNode final : StmtNode {
+    AssignNode(Kind k, P p, V v) : StmtNode(k), place(p), value(std::move(v)) {}
     void exec(Interpreter& in) const override {
         // The common case with no call (see get_inline), the rest out of
         // line.
@@ -30,7 +31,7 @@ template <typename V> struct AssignNode final : StmtNode {
             assign(in);
         } else {
             Value v;
-            if (value.get_inline(in, v)) return in.environment().set(name, std::move(v));
+            if (value.get_inline(in, v)) return place.set(in, std::move(v));
             assign_out_of_line(in);
         }
     }
@@ -39,38 +40,40 @@ template <typename V> struct AssignNode final : StmtNode {
             Value v = value.get(in);
             // A run being stopped changes no more variables.
             if (in.stopped()) return;
-            in.environment().set(name, std::move(v));
+            place.set(in, std::move(v));
         } else {
-            in.environment().set(name, value.get(in));
+            place.set(in, Value(value.get(in)));
         }
     }
     [[gnu::noinline]] void assign_out_of_line(Interpreter& in) const { assign(in); }
-    std::uint32_t name;
+    P place;
     V value;
 };
 
 StmtPtr make_assign(Compiler& c, StmtNode::Kind kind, Symbol name, const Expr& value) {
-    return with_shape<ShapeUse::kArithmetic>(c, value, [&](auto&& v) -> StmtPtr {
-        using V = std::decay_t<decltype(v)>;
-        return std::make_unique<AssignNode<V>>(kind, name, std::move(v));
+    return with_place(c, name, [&](auto place) {
+        using P = decltype(place);
+        return with_shape<ShapeUse::kArithmetic>(c, value, [&](auto&& v) -> StmtPtr {
+            using V = std::decay_t<decltype(v)>;
+            return std::make_unique<AssignNode<V, P>>(kind, place, std::move(v));
+        });
     });
 }
 
-struct CompoundAssignNode final : StmtNode {
-    CompoundAssignNode(Symbol n, TokenKind o, ExprPtr v)
-        : name(n.id()), op(o), value(std::move(v)) {}
+template <typename P> struct CompoundAssignNode final : StmtNode {
+    CompoundAssignNode(P p, TokenKind o, ExprPtr v) : place(p), op(o), value(std::move(v)) {}
     void exec(Interpreter& in) const override {
         // The old value is read before the operand is evaluated.
-        Value old = in.environment().read(name);
+        Value old = place.read(in);
         Value operand = value->eval(in);
         if (in.stopped()) return;
         Value result;
         dispatch_operator<is_compound>(
             op, [&]<TokenKind Op>() { result = binary<Op>(std::move(old), std::move(operand)); },
             [&] { result = apply_binary(std::move(old), op, std::move(operand)); });
-        in.environment().set(name, std::move(result));
+        place.set(in, std::move(result));
     }
-    std::uint32_t name;
+    P place;
     TokenKind op;
     ExprPtr value;
 };
@@ -346,7 +349,10 @@ StmtPtr compile(Compiler& c, const Stmt::CompoundAssign& s) {
         std::get<Expr::Binary>(whole.node).op.kind = op;
         return make_assign(c, StmtNode::Kind::Other, s.name, whole);
     }
-    return std::make_unique<CompoundAssignNode>(s.name, op, compile_expr(c, s.value));
+    return with_place(c, s.name, [&](auto place) -> StmtPtr {
+        return std::make_unique<CompoundAssignNode<decltype(place)>>(place, op,
+                                                                     compile_expr(c, s.value));
+    });
 }
 
 StmtPtr compile(Compiler& c, const Stmt::FunctionDef& s) {
@@ -480,7 +486,10 @@ std::shared_ptr<const CompiledFunction> compile_function(Compiler& c,
                                                          std::shared_ptr<const FunctionCode> code) {
     auto compiled = std::make_shared<CompiledFunction>();
     const FunctionCode* outer = c.enter_function(code.get());
-    if (c.in_frame_function()) compiled->slots = code->params.size();
+    if (const FrameLayout* layout = c.frame_layout()) {
+        if (layout->params_in_frame) compiled->slots = code->params.size();
+        compiled->frame_variables = layout->locals.size();
+    }
     compiled->body = compile_block(c, code->body);
     c.leave_function(outer);
     compiled->param_ids.reserve(code->params.size());

@@ -9,6 +9,7 @@
 #include "interpreter/builtin_interface.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/operator_nodes.h"
+#include "interpreter/places.h"
 #include "interpreter/warnings.h"
 
 namespace quillo {
@@ -58,15 +59,15 @@ struct UpdateWatch {
 // from: a number is replaced there, and a text is extended there (copied
 // first if another value shares it), so building a text piece by piece
 // costs time in proportion to its length, not to its square.
-template <TokenKind Op, typename R, typename Watch> struct UpdateNode final : StmtNode {
-    UpdateNode(Kind k, Symbol n, R r, Watch w)
-        : StmtNode(k), name(n.id()), operand(std::move(r)), watch(std::move(w)) {}
+template <TokenKind Op, typename R, typename Watch, typename P> struct UpdateNode final : StmtNode {
+    UpdateNode(Kind k, P p, R r, Watch w)
+        : StmtNode(k), place(p), operand(std::move(r)), watch(std::move(w)) {}
     void exec(Interpreter& in) const override {
         decltype(auto) rhs = operand.get(in);
         if constexpr (R::kNode) {
             if (in.stopped()) return;
         }
-        if (Value* slot = in.environment().own_slot(name)) {
+        if (Value* slot = place.own(in)) {
             if (slot->is(Value::Number) && rhs.is(Value::Number)) {
                 *slot = integer_rule<Op>(slot->as_number(), rhs.as_number());
                 return;
@@ -87,12 +88,11 @@ template <TokenKind Op, typename R, typename Watch> struct UpdateNode final : St
     // Any other pair, or a variable read from a binding the write does not
     // replace (an outer call's): the general rule, and an ordinary write.
     [[gnu::noinline]] void update(Interpreter& in, const Value& rhs) const {
-        Environment& env = in.environment();
-        Value result = binary<Op>(env.read(name), rhs);
-        if (result.is_null()) watch.on_null(Op, env.read(name), rhs);
-        env.set(name, std::move(result));
+        Value result = binary<Op>(place.read(in), rhs);
+        if (result.is_null()) watch.on_null(Op, place.read(in), rhs);
+        place.set(in, std::move(result));
     }
-    std::uint32_t name;
+    P place;
     R operand;
     [[no_unique_address]] Watch watch;
 };
@@ -111,14 +111,18 @@ bool independent_of(const Expr& expr, Symbol name, bool calls_keep = false) {
 }
 
 template <TokenKind Op, typename Watch>
-StmtPtr make_update_node(StmtNode::Kind kind, Symbol name, Operand operand, Watch watch) {
-    return std::visit(
-        [&](auto&& r) -> StmtPtr {
-            using R = std::decay_t<decltype(r)>;
-            return std::make_unique<UpdateNode<Op, R, Watch>>(kind, name, std::move(r),
-                                                              std::move(watch));
-        },
-        std::move(operand));
+StmtPtr make_update_node(const Compiler& c, StmtNode::Kind kind, Symbol name, Operand operand,
+                         Watch watch) {
+    return with_place(c, name, [&](auto place) {
+        using P = decltype(place);
+        return std::visit(
+            [&](auto&& r) -> StmtPtr {
+                using R = std::decay_t<decltype(r)>;
+                return std::make_unique<UpdateNode<Op, R, Watch, P>>(kind, place, std::move(r),
+                                                                     std::move(watch));
+            },
+            std::move(operand));
+    });
 }
 
 // The update node for `name op= operand`, when the operator has an
@@ -132,7 +136,7 @@ StmtPtr make_update(Compiler& c, StmtNode::Kind kind, Symbol name, TokenKind op,
             {
                 Warnings* w = c.warnings();
                 if (w == nullptr)
-                    return make_update_node<Op>(kind, name, compile_operand(c, operand),
+                    return make_update_node<Op>(c, kind, name, compile_operand(c, operand),
                                                 NoUpdateWatch{});
                 // Watched code updates in place only with a name or a
                 // literal operand, whose null the update itself can explain.
@@ -147,7 +151,7 @@ StmtPtr make_update(Compiler& c, StmtNode::Kind kind, Symbol name, TokenKind op,
                     shape = compile_operand(c, operand);
                     if (!std::holds_alternative<LiteralOperand>(shape)) return nullptr;
                 }
-                return make_update_node<Op>(kind, name, std::move(shape), watch);
+                return make_update_node<Op>(c, kind, name, std::move(shape), watch);
             }
         },
         []() -> StmtPtr { return nullptr; });
@@ -155,10 +159,11 @@ StmtPtr make_update(Compiler& c, StmtNode::Kind kind, Symbol name, TokenKind op,
 
 // The general path of the in-place nodes: the call as written, its value
 // stored unless the run was stopped.
-[[gnu::noinline]] void run_call(Interpreter& in, const ExprPtr& call, std::uint32_t name) {
+template <typename P>
+[[gnu::noinline]] void run_call(Interpreter& in, const ExprPtr& call, const P& place) {
     Value result = call->eval(in);
     if (in.stopped()) return;
-    in.environment().set(name, std::move(result));
+    place.set(in, std::move(result));
 }
 
 // `x = f(x, e)` for a built-in f whose in-place form appends one item
@@ -166,25 +171,24 @@ StmtPtr make_update(Compiler& c, StmtNode::Kind kind, Symbol name, TokenKind op,
 // e is evaluated only when x holds a value of the target kind, and after x
 // is read; e cannot change x. Any other case runs the call as written
 // (compiled as any call is, so with warnings it reports as a call does).
-struct AppendNode final : StmtNode {
-    AppendNode(Kind k, Symbol n, const InPlaceUpdate& u, ExprPtr i, ExprPtr c)
-        : StmtNode(k), name(n.id()), target(u.target), append(u.append), item(std::move(i)),
+template <typename P> struct AppendNode final : StmtNode {
+    AppendNode(Kind k, P p, const InPlaceUpdate& u, ExprPtr i, ExprPtr c)
+        : StmtNode(k), place(p), target(u.target), append(u.append), item(std::move(i)),
           call(std::move(c)) {}
     void exec(Interpreter& in) const override {
         if (in.check_stop()) return;
-        Environment& env = in.environment();
-        if (!env.read(name).is(target)) return run_call(in, call, name);
+        if (!place.read(in).is(target)) return run_call(in, call, place);
         Value v = item->eval(in);
         if (in.stopped()) return;
-        if (Value* slot = env.own_slot(name)) return append(*slot, std::move(v));
+        if (Value* slot = place.own(in)) return append(*slot, std::move(v));
         // The value was read from a binding that the assignment does not
         // write (an outer call's variable): the result is a new value in
         // this scope.
-        Value result = env.read(name);
+        Value result = place.read(in);
         append(result, std::move(v));
-        env.set(name, std::move(result));
+        place.set(in, std::move(result));
     }
-    std::uint32_t name;
+    P place;
     Value::Kind target;
     void (*append)(Value&, Value);
     ExprPtr item;
@@ -195,21 +199,20 @@ struct AppendNode final : StmtNode {
 // the other arguments (concat), where no e mentions x or calls anything.
 // The e's are all evaluated before the value changes, so a run stopped
 // among them leaves x as it was, as the call would.
-struct AppendAllNode final : StmtNode {
-    AppendAllNode(Kind k, Symbol n, const InPlaceUpdate& u, std::vector<ExprPtr> e, ExprPtr c)
-        : StmtNode(k), name(n.id()), update(u), extra(std::move(e)), call(std::move(c)) {}
+template <typename P> struct AppendAllNode final : StmtNode {
+    AppendAllNode(Kind k, P p, const InPlaceUpdate& u, std::vector<ExprPtr> e, ExprPtr c)
+        : StmtNode(k), place(p), update(u), extra(std::move(e)), call(std::move(c)) {}
     void exec(Interpreter& in) const override {
         if (in.check_stop()) return;
-        Environment& env = in.environment();
-        const Value* slot = env.own_slot(name);
-        if (slot == nullptr || !slot->is(update.target)) return run_call(in, call, name);
+        const Value* slot = place.own(in);
+        if (slot == nullptr || !slot->is(update.target)) return run_call(in, call, place);
         ValueBuffer<4> values(extra.size());
         for (std::size_t i = 0; i < extra.size(); ++i)
             values[i] = extra[i]->eval(in);
         if (in.stopped()) return;
-        update.append_all(*env.own_slot(name), values.data(), extra.size());
+        update.append_all(*place.own(in), values.data(), extra.size());
     }
-    std::uint32_t name;
+    P place;
     const InPlaceUpdate& update;
     std::vector<ExprPtr> extra; // the arguments after x
     ExprPtr call;
@@ -242,10 +245,14 @@ StmtPtr make_in_place_call(Compiler& c, StmtNode::Kind kind, Symbol name, const 
     for (std::size_t i = 1; i <= taken; ++i)
         extra.push_back(compile_expr(c, call->args[i]));
     ExprPtr whole = compile_expr(c, value);
-    if (update.append != nullptr)
-        return std::make_unique<AppendNode>(kind, name, update, std::move(extra[0]),
-                                            std::move(whole));
-    return std::make_unique<AppendAllNode>(kind, name, update, std::move(extra), std::move(whole));
+    return with_place(c, name, [&](auto place) -> StmtPtr {
+        using P = decltype(place);
+        if (update.append != nullptr)
+            return std::make_unique<AppendNode<P>>(kind, place, update, std::move(extra[0]),
+                                                   std::move(whole));
+        return std::make_unique<AppendAllNode<P>>(kind, place, update, std::move(extra),
+                                                  std::move(whole));
+    });
 }
 
 // `let x = x op e` or `x = x op e`: the update node when it applies.

@@ -155,7 +155,9 @@ TEST_P(OperatorPaths, EveryShapeAgreesWithTheGeneralRule) {
 // In a whole program the operands can be parameters kept in the call's
 // frame, paired with every other shape (a name, a literal, a call) on
 // either side, as values and as conditions; and an update whose operand
-// calls a function stays in place when the program has no `global`.
+// calls a function stays in place when the program has no `global`. The
+// variables `t`, `x` and `s` live in the frame too, so these assignments
+// and updates are the frame's own nodes.
 TEST(OperatorPathsInPrograms, FrameParametersAndCallOperandsAgreeWithTheGeneralRule) {
     for (const Operand& a : kOperands) {
         for (const Operand& b : kOperands) {

@@ -1,7 +1,8 @@
-// Parameters kept in their call's frame: every way a name is bound, read by
-// a function the binder calls, gives the same output with the fast binding
-// allowed and with every parameter bound by name, and the functions that
-// get the fast binding are exactly those no other function can observe.
+// Parameters and variables kept in their call's frame: every way a name is
+// bound, read by a function the binder calls, gives the same output with
+// the fast binding allowed and with every name bound by name, and the
+// names that get the fast binding are exactly those no other function can
+// observe.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -25,12 +26,22 @@ std::string run(const Program& program, bool slots) {
     return testing::internal::GetCapturedStdout();
 }
 
+// What lives in frames, as "function:name".
 std::set<std::string> slotted(const Program& program) {
     const SlotPlan plan = plan_parameter_slots(program.statements);
     std::set<std::string> names;
-    for (const Stmt& s : program.statements)
-        if (const auto* d = std::get_if<Stmt::FunctionDef>(&s.node); d && plan.count(d->code.get()))
-            names.insert(d->name.text());
+    for (const Stmt& s : program.statements) {
+        const auto* d = std::get_if<Stmt::FunctionDef>(&s.node);
+        if (d == nullptr || plan.count(d->code.get()) == 0) continue;
+        const FrameLayout& layout = plan.at(d->code.get());
+        const std::string fn = d->name.text() + ":";
+        if (layout.params_in_frame)
+            for (Symbol p : d->code->params)
+                names.insert(fn + p.text());
+        for (std::uint32_t id : layout.locals)
+            for (const char* v : {"x", "t", "v", "xs", "n", "s", "m", "b", "c"})
+                if (Symbol(v).id() == id) names.insert(fn + v);
+    }
     return names;
 }
 
@@ -69,29 +80,50 @@ TEST(ParameterSlots, EveryBindingReadByACalleeAsIfBoundByName) {
          {}},
         // A parameter left without an argument reads its name free.
         {"def pick(a, b) { return b } def f(b) { return pick(1) } print(f(10))", "10\n", {}},
-        {"def k(a, b) { return b } b = \"top\" print(k(1)) print(k(1, 2))", "top\n2\n", {"k"}},
+        {"def k(a, b) { return b } b = \"top\" print(k(1)) print(k(1, 2))",
+         "top\n2\n",
+         {"k:a", "k:b"}},
         // Read only by their own function: the fast binding.
         {"def add(a, b) { return a + b } def twice(a) { return add(a, a) } print(twice(6))",
          "12\n",
-         {"add", "twice"}},
+         {"add:a", "add:b", "twice:a"}},
         {"def fib(n) { if n < 2 { return n } return fib(n - 1) + fib(n - 2) } print(fib(10))",
          "55\n",
-         {"fib"}},
-        {"def one(a) { return a } print(one(1, 2))", "1\n", {"one"}},
+         {"fib:n"}},
+        {"def one(a) { return a } print(one(1, 2))", "1\n", {"one:a"}},
         {"def g(x) { return x } def main() { for i in [1] { let x = i + 2 print(g(x)) } }",
          "3\n",
-         {"g"}},
+         {"g:x", "main:x"}},
         {"def apply(fn, v) { return fn(v) } def sq(v) { return v * v } print(apply(sq, 4))",
          "16\n",
-         {"sq"}},
-        {"def h(x) { return x(2) } def f(x) { return x } print(h(f))", "2\n", {"f"}},
+         {"sq:v"}},
+        {"def h(x) { return x(2) } def f(x) { return x } print(h(f))", "2\n", {"f:x"}},
         // Each read (a match subject, an index, a built-in's argument, after
         // a call of the same function) sees its own call's arguments.
         {"def kind(op, a) { match op { 0 => { return a } 1 => { return kind(0, a + 1) + a } } "
          "return [op, a] } def at(xs, i) { return [xs[i], len(xs), slice(\"abc\", i, i + 1)] } "
          "print(kind(1, 5), kind(2, 3), at([4, 5], 1))",
          "11\n[2, 3]\n[5, 2, b]\n",
-         {"kind", "at"}},
+         {"kind:op", "kind:a", "at:xs", "at:i"}},
+        // Variables: read free by a callee, or by the function after a
+        // block that may not have bound them, they stay with their names.
+        {"def g() { return t } def main() { let t = 5 print(g()) }", "5\n", {}},
+        {"def f(c) { if c { let v = 1 } else { let v = 2 } return v } print(f(true))",
+         "1\n",
+         {"f:c"}},
+        // Otherwise in the frame, whatever writes them, with parameters in
+        // the frame or bound by name, and with more or fewer arguments.
+        {"def main() { let xs = [] let n = 0 while n < 3 { xs = push(xs, n) n += 1 } "
+         "let s = \"a\" s += \"b\" s = s + \"c\" s = concat(s, \"d\") print(xs, n, s) }",
+         "[0, 1, 2]\n3\nabcd\n",
+         {"main:xs", "main:n", "main:s"}},
+        {"def f(n) { let m = n * 2 if n > 0 { f(n - 1) } return m } print(f(3))",
+         "6\n",
+         {"f:n", "f:m"}},
+        {"def f(a) { a = a + 1 let b = a * 2 return b } print(f(1))", "4\n", {"f:b"}},
+        {"let x = 1 def f() { let x = 2 return x } print(f()) print(x)", "2\n1\n", {"f:x"}},
+        {"def f(a) { let b = a return b } print(f(1, 2))", "1\n", {"f:a", "f:b"}},
+        {"def f(a, b) { let c = 1 return b + c } b = 7 print(f(1))", "8\n", {"f:a", "f:b", "f:c"}},
     };
     for (const auto& c : cases) {
         const Program program = parse_program(tokenize(c.source));
@@ -99,6 +131,22 @@ TEST(ParameterSlots, EveryBindingReadByACalleeAsIfBoundByName) {
         EXPECT_EQ(run(program, true), c.output) << c.source;
         EXPECT_EQ(run(program, false), c.output) << c.source;
     }
+}
+
+// Code compiled after the program (as at the prompt) may read any name: a
+// function that kept its parameter and variable in its frame binds them by
+// name from then on.
+TEST(ParameterSlots, CodeCompiledLaterSeesFrameNames) {
+    Interpreter in;
+    const Program program =
+        parse_program(tokenize("def g() { return 0 } def f(p) { let t = p + 1 return g() }"));
+    in.run(program);
+    const Program later = parse_program(tokenize("def g() { return [p, t] } print(f(4))"));
+    testing::internal::CaptureStdout();
+    for (const Stmt& stmt : later.statements)
+        in.execute(stmt);
+    flush_output();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[4, 5]\n");
 }
 
 } // namespace
