@@ -85,6 +85,11 @@ struct CompiledFunction {
     std::size_t slots = 0;
     // How many variables live in the frame, after the parameters there.
     std::size_t frame_variables = 0;
+    // Both together (0: nothing lives in the frame).
+    std::size_t frame_size = 0;
+    // The number of arguments that make the whole frame as they are: the
+    // parameters', when the frame holds nothing else; otherwise none does.
+    std::size_t arguments_frame = SIZE_MAX;
     // The same function with every parameter and variable bound through
     // its name, made when code compiled after the program may read them
     // (see Interpreter::call_by_name).
@@ -186,10 +191,11 @@ StmtPtr compile_watched_for(Compiler& c, const Stmt::For& loop, ForHead head, Co
 // each number of the range from `from`, `length` of them) and the body
 // runs, until a turn ends the loop. Shared by the ordinary and the watched
 // `for` nodes.
-void loop_over_array(Interpreter& in, std::uint32_t variable, const Value& array,
+struct ForHead;
+void loop_over_array(Interpreter& in, const ForHead& head, const Value& array,
                      const CodeBlock& body);
-void loop_over_range(Interpreter& in, std::uint32_t variable, std::int64_t from,
-                     std::uint64_t length, const CodeBlock& body);
+void loop_over_range(Interpreter& in, const ForHead& head, std::int64_t from, std::uint64_t length,
+                     const CodeBlock& body);
 
 // Translates syntax into code.
 ExprPtr compile_expr(Compiler& c, const Expr& expr);

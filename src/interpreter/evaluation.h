@@ -89,7 +89,10 @@ QUILLO_INLINE Value evaluate_range(Interpreter& in, const ExprNode& start, const
 // could not be built gives the same message, and no turn, as building it
 // would).
 struct ForHead {
+    // The variable's symbol id, or its frame position when in_frame (see
+    // parameter_slots.h).
     std::uint32_t variable = 0;
+    bool in_frame = false;
     ExprPtr iterable;
     ExprPtr start, end;
 };
@@ -102,7 +105,7 @@ QUILLO_INLINE void run_for(Interpreter& in, const ForHead& head, const CodeBlock
         std::int64_t from = 0;
         std::uint64_t length = 0;
         if (!evaluate_range_bounds(in, *head.start, *head.end, from, length, w)) return;
-        return loop_over_range(in, head.variable, from, length, body);
+        return loop_over_range(in, head, from, length, body);
     }
     // The loop runs over the array as it was evaluated here; changing the
     // variable it came from does not change the iteration.
@@ -112,7 +115,7 @@ QUILLO_INLINE void run_for(Interpreter& in, const ForHead& head, const CodeBlock
         if (!in.stopped()) w.not_array(mark, array);
         return;
     }
-    loop_over_array(in, head.variable, array, body);
+    loop_over_array(in, head, array, body);
 }
 
 // A call of a built-in: a node with the built-in's `entry` and its `args`

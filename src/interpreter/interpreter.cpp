@@ -1,6 +1,10 @@
 #include "interpreter/interpreter.h"
 
+#include <alloca.h>
+
 #include <algorithm>
+#include <cstring>
+#include <new>
 #include <string>
 
 #include "interpreter/console.h"
@@ -82,6 +86,76 @@ Value Interpreter::call_slotted_general(const CompiledFunction& code, Value* arg
             copies[i] = frame[i];
         env_.bind_parameters(code.param_ids.data(), given, copies.data());
     }
+    return run_body(code);
+}
+
+namespace {
+
+// The most values a frame made on the native stack holds: a larger one (a
+// function with more variables than this) is made on the heap, so that no
+// call takes more of the native stack at once than the guard's margin
+// allows for (see stack_guard.h).
+constexpr std::size_t kStackFrameValues = 64;
+
+// The variables of a frame on the native stack, released when the call
+// ends.
+class FrameValues {
+  public:
+    FrameValues(Value* values, std::size_t count) : values_(values), count_(count) {}
+    ~FrameValues() {
+        for (std::size_t i = 0; i < count_; ++i)
+            values_[i].~Value();
+    }
+    FrameValues(const FrameValues&) = delete;
+    FrameValues& operator=(const FrameValues&) = delete;
+
+  private:
+    Value* values_;
+    std::size_t count_;
+};
+
+// Copies the bytes of `n` values (at most kMaxSlots), each as one move of
+// sixteen bytes: a loop here would become a call of memcpy.
+QUILLO_INLINE void copy_arguments(Value* to, const Value* from, std::size_t n) {
+    const auto copy = [&](std::size_t i) {
+        std::memcpy(static_cast<void*>(&to[i]), &from[i], sizeof(Value));
+    };
+    static_assert(kMaxSlots == 8);
+    switch (n) {
+    case 8: copy(7); [[fallthrough]];
+    case 7: copy(6); [[fallthrough]];
+    case 6: copy(5); [[fallthrough]];
+    case 5: copy(4); [[fallthrough]];
+    case 4: copy(3); [[fallthrough]];
+    case 3: copy(2); [[fallthrough]];
+    case 2: copy(1); [[fallthrough]];
+    case 1: copy(0); [[fallthrough]];
+    default: break;
+    }
+}
+
+} // namespace
+
+Value Interpreter::call_framed(const CompiledFunction& code, Value* args, std::size_t count) {
+    const std::size_t n = code.slots;
+    const std::size_t size = n + code.frame_variables;
+    if (code.frame_variables == 0 || slots_by_name_ || size > kStackFrameValues || count < n)
+        return call_slotted_general(code, args, count);
+    // The parameters that live in the frame are their arguments' bytes
+    // (surplus arguments are dropped): the arguments stay the caller's, who
+    // releases them after the call, and the body never writes a parameter
+    // that lives in the frame. The variables start as null, and the body
+    // writes each before it reads it.
+    Value* frame = static_cast<Value*>(alloca(size * sizeof(Value)));
+    copy_arguments(frame, args, n);
+    for (std::size_t i = n; i < size; ++i)
+        new (&frame[i]) Value();
+    const FrameValues values(frame + n, size - n);
+    CallScope scope(env_);
+    // Otherwise the parameters are bound through their names.
+    if (n == 0)
+        env_.bind_parameters(code.param_ids.data(), std::min(count, code.param_ids.size()), args);
+    SlotFrame slots(env_, frame);
     return run_body(code);
 }
 

@@ -117,7 +117,7 @@ class Interpreter {
     // What a loop does after each turn of its body: true when the loop
     // must end (a pending return, break or stop), otherwise a pending
     // continue is consumed.
-    bool loop_turn_ends() {
+    QUILLO_INLINE bool loop_turn_ends() {
         if (runtime_.signals_ != 0) [[unlikely]] {
             if ((runtime_.signals_ & (kReturn | kBreak | kStop)) != 0) return true;
             runtime_.signals_ &= static_cast<std::uint8_t>(~kContinue);
@@ -141,6 +141,9 @@ class Interpreter {
     Value call_slotted(const CompiledFunction& code, Value* args, std::size_t count);
     [[gnu::noinline]] Value call_slotted_general(const CompiledFunction& code, Value* args,
                                                  std::size_t count);
+    // A call of a function with variables in the frame, or any other case.
+    [[gnu::noinline]] Value call_framed(const CompiledFunction& code, Value* args,
+                                        std::size_t count);
     // A call of a function with variables in the frame after code was
     // compiled that may read them: its form that binds them by name.
     [[gnu::noinline]] Value call_by_name(const CompiledFunction& code, Value* args,
@@ -202,7 +205,7 @@ QUILLO_INLINE Value Interpreter::call_compiled(const Value& function, Value* arg
     if (env_.depth() >= kMaxCallDepth) stop_run(kRecursionMessage);
     if (check_stop() || spend_step()) return Value();
     const CompiledFunction& code = function.compiled();
-    if ((code.slots | code.frame_variables) != 0) return call_slotted(code, args, count);
+    if (code.frame_size != 0) return call_slotted(code, args, count);
     Value result;
     {
         CallScope scope(env_);
@@ -247,8 +250,8 @@ QUILLO_INLINE Value Interpreter::call_slotted(const CompiledFunction& code, Valu
                                               std::size_t count) {
     // The arguments, as many as the parameters, are the frame when it holds
     // nothing else.
-    if (count != code.slots || code.frame_variables != 0 || slots_by_name_) [[unlikely]]
-        return call_slotted_general(code, args, count);
+    if (count != code.arguments_frame || slots_by_name_) [[unlikely]]
+        return call_framed(code, args, count);
     CallScope scope(env_);
     SlotFrame frame(env_, args);
     return run_body(code);

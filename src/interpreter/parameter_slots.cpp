@@ -37,11 +37,14 @@ struct Survey {
     std::unordered_map<const FunctionCode*, std::uint32_t> def_name;
     std::vector<const FunctionCode*> functions;
     std::unordered_map<const FunctionCode*, NameSet> written;
-    // For each function, the names it writes only by `let`, `=` or an
-    // update (in the order first written), and the names it binds any
-    // other way (`for`, `catch`, `def`, a call by the name, `global`).
+    // For each function, the names it writes only by `let`, `=`, an
+    // update or as a `for` variable (in the order first written), and the
+    // names it binds any other way (`catch`, `def`, a call by the name,
+    // `global`).
     std::unordered_map<const FunctionCode*, std::vector<std::uint32_t>> assigned;
     std::unordered_map<const FunctionCode*, NameSet> bound_otherwise;
+    // The functions whose own body has a loop.
+    std::unordered_set<const FunctionCode*> looping;
 
     // The names the function being surveyed has bound with a `let` among
     // the statements of its body itself, before the one being surveyed: a
@@ -109,8 +112,11 @@ struct Survey {
             def_name.emplace(def->code.get(), def->name.id());
             body(def->code->body, def->code.get());
             return;
+        } else if (std::holds_alternative<Stmt::While>(s.node)) {
+            looping.insert(fn);
         } else if (const auto* loop = std::get_if<Stmt::For>(&s.node)) {
-            write(loop->variable, fn);
+            looping.insert(fn);
+            write(loop->variable, fn, true);
             expr(loop->iterable, fn);
             loop_body(loop->body, loop->variable, fn);
             return;
@@ -185,7 +191,10 @@ SlotPlan plan_parameter_slots(const Block& program, bool* has_global) {
         }
         FrameLayout layout;
         layout.params_in_frame = eligible;
+        // A function without a loop reads each variable a few times a call
+        // at most: a frame made for them costs more than binding them.
         const NameSet& otherwise = survey.bound_otherwise[fn];
+        if (survey.looping.count(fn) == 0) survey.assigned[fn].clear();
         for (std::uint32_t id : survey.assigned[fn]) {
             if (survey.free.count(id) == 0 && otherwise.count(id) == 0 && !is_parameter(fn, id))
                 layout.locals.push_back(id);

@@ -31,13 +31,15 @@
 // one can change during the call (changing it would take a write by this
 // call or a read of a declared global), so a copy of it serves.
 //
-// Variables a function makes by `let`, `=` or an update (`+=` and the
-// rest) live in the frame too, after the parameters, when no function
-// reads the name free, no `global` statement names it, the function is not
-// given it as a parameter, and binds it no other way (`for`, `catch`,
-// `def`, or a call by the name, which asks whether the name is bound).
-// Every read of such a variable in the body follows a `let` of it in the
-// same block or an enclosing one (a read anywhere else would be free), and
+// In a function with a loop (`while` or `for`) in its own body, variables
+// it makes by `let`, `=`, an update (`+=` and the rest) or as the variable
+// of a `for` live in the frame too, after the
+// parameters, when no function reads the name free, no `global` statement
+// names it, the function is not given it as a parameter, and binds it no
+// other way (`catch`, `def`, or a call by the name, which asks whether the
+// name is bound). Every read of such a variable in the body follows a
+// `let` of it in the same block or an enclosing one, or is in the body of
+// a `for` of it (a read anywhere else would be free), and
 // every write of it by the function binds it in the call: so the call's own
 // binding is the one every read finds, and its frame position holds it.
 // The same argument as for parameters shows that no one else reads the

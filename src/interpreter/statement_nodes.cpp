@@ -308,18 +308,30 @@ QUILLO_INLINE void run_turns(Interpreter& in, std::uint64_t count, const CodeBlo
 
 } // namespace
 
-void loop_over_array(Interpreter& in, std::uint32_t variable, const Value& array,
-                     const CodeBlock& body) {
-    const std::span<const Value> items = array.items();
-    run_turns(in, items.size(), body,
-              [&](std::uint64_t i) { in.environment().set(variable, items[i]); });
+// Each turn writes the variable where it lives: through its cell, or at
+// its frame position.
+template <typename Bind>
+QUILLO_INLINE void run_turns_of(Interpreter& in, const ForHead& head, std::uint64_t count,
+                                const CodeBlock& body, Bind&& value_of) {
+    Environment& env = in.environment();
+    const std::uint32_t v = head.variable;
+    if (head.in_frame) {
+        run_turns(in, count, body, [&](std::uint64_t i) { env.set_slot(v, value_of(i)); });
+    } else {
+        run_turns(in, count, body, [&](std::uint64_t i) { env.set(v, value_of(i)); });
+    }
 }
 
-void loop_over_range(Interpreter& in, std::uint32_t variable, std::int64_t from,
-                     std::uint64_t length, const CodeBlock& body) {
-    run_turns(in, length, body, [&](std::uint64_t i) {
-        in.environment().set(variable, Value::number(static_cast<std::int64_t>(
-                                           static_cast<std::uint64_t>(from) + i)));
+void loop_over_array(Interpreter& in, const ForHead& head, const Value& array,
+                     const CodeBlock& body) {
+    const std::span<const Value> items = array.items();
+    run_turns_of(in, head, items.size(), body, [&](std::uint64_t i) { return Value(items[i]); });
+}
+
+void loop_over_range(Interpreter& in, const ForHead& head, std::int64_t from, std::uint64_t length,
+                     const CodeBlock& body) {
+    run_turns_of(in, head, length, body, [&](std::uint64_t i) {
+        return Value::number(static_cast<std::int64_t>(static_cast<std::uint64_t>(from) + i));
     });
 }
 
@@ -384,6 +396,10 @@ StmtPtr compile(Compiler& c, const Stmt::While& s) {
 ForHead compile_for_head(Compiler& c, const Stmt::For& s) {
     ForHead head;
     head.variable = s.variable.id();
+    if (const std::optional<std::uint32_t> k = c.frame_variable(s.variable.id())) {
+        head.variable = *k;
+        head.in_frame = true;
+    }
     if (const auto* range = std::get_if<Expr::Range>(&s.iterable.node)) {
         head.start = compile_expr(c, *range->start);
         head.end = compile_expr(c, *range->end);
@@ -489,6 +505,8 @@ std::shared_ptr<const CompiledFunction> compile_function(Compiler& c,
     if (const FrameLayout* layout = c.frame_layout()) {
         if (layout->params_in_frame) compiled->slots = code->params.size();
         compiled->frame_variables = layout->locals.size();
+        compiled->frame_size = compiled->slots + compiled->frame_variables;
+        if (compiled->frame_variables == 0) compiled->arguments_frame = compiled->slots;
     }
     compiled->body = compile_block(c, code->body);
     c.leave_function(outer);

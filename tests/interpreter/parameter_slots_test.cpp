@@ -39,7 +39,7 @@ std::set<std::string> slotted(const Program& program) {
             for (Symbol p : d->code->params)
                 names.insert(fn + p.text());
         for (std::uint32_t id : layout.locals)
-            for (const char* v : {"x", "t", "v", "xs", "n", "s", "m", "b", "c"})
+            for (const char* v : {"x", "t", "v", "xs", "n", "s", "m", "b", "c", "i"})
                 if (Symbol(v).id() == id) names.insert(fn + v);
     }
     return names;
@@ -93,7 +93,7 @@ TEST(ParameterSlots, EveryBindingReadByACalleeAsIfBoundByName) {
         {"def one(a) { return a } print(one(1, 2))", "1\n", {"one:a"}},
         {"def g(x) { return x } def main() { for i in [1] { let x = i + 2 print(g(x)) } }",
          "3\n",
-         {"g:x", "main:x"}},
+         {"g:x", "main:x", "main:i"}},
         {"def apply(fn, v) { return fn(v) } def sq(v) { return v * v } print(apply(sq, 4))",
          "16\n",
          {"sq:v"}},
@@ -108,22 +108,37 @@ TEST(ParameterSlots, EveryBindingReadByACalleeAsIfBoundByName) {
         // Variables: read free by a callee, or by the function after a
         // block that may not have bound them, they stay with their names.
         {"def g() { return t } def main() { let t = 5 print(g()) }", "5\n", {}},
+        {"def g() { return i } def main() { for i in [1, 2] { print(g()) } }", "1\n2\n", {}},
+        {"def f() { for i in 0..3 { } return i } print(f())", "2\n", {}},
         {"def f(c) { if c { let v = 1 } else { let v = 2 } return v } print(f(true))",
          "1\n",
          {"f:c"}},
-        // Otherwise in the frame, whatever writes them, with parameters in
-        // the frame or bound by name, and with more or fewer arguments.
+        // Otherwise in the frame of a function with a loop, whatever writes
+        // them, with parameters in the frame or bound by name, and with more
+        // or fewer arguments; a function without a loop binds them by name.
+        {"def f(n) { let m = n * 2 return m } print(f(3))", "6\n", {"f:n"}},
         {"def main() { let xs = [] let n = 0 while n < 3 { xs = push(xs, n) n += 1 } "
          "let s = \"a\" s += \"b\" s = s + \"c\" s = concat(s, \"d\") print(xs, n, s) }",
          "[0, 1, 2]\n3\nabcd\n",
          {"main:xs", "main:n", "main:s"}},
-        {"def f(n) { let m = n * 2 if n > 0 { f(n - 1) } return m } print(f(3))",
+        {"def f(n) { let m = n * 2 while false { } if n > 0 { f(n - 1) } return m } "
+         "print(f(3))",
          "6\n",
          {"f:n", "f:m"}},
-        {"def f(a) { a = a + 1 let b = a * 2 return b } print(f(1))", "4\n", {"f:b"}},
-        {"let x = 1 def f() { let x = 2 return x } print(f()) print(x)", "2\n1\n", {"f:x"}},
-        {"def f(a) { let b = a return b } print(f(1, 2))", "1\n", {"f:a", "f:b"}},
-        {"def f(a, b) { let c = 1 return b + c } b = 7 print(f(1))", "8\n", {"f:a", "f:b", "f:c"}},
+        {"def f(a) { a = a + 1 let b = a * 2 for i in [] { } return b } print(f(1))",
+         "4\n",
+         {"f:b", "f:i"}},
+        {"def f(xs) { let s = 0 for i in xs { for n in 1..i + 1 { s += n * i } } return s } "
+         "print(f([1, 2, 3]))",
+         "25\n",
+         {"f:xs", "f:s", "f:i", "f:n"}},
+        {"let x = 1 def f() { let x = 2 while false { } return x } print(f()) print(x)",
+         "2\n1\n",
+         {"f:x"}},
+        {"def f(a) { let b = a while false { } return b } print(f(1, 2))", "1\n", {"f:a", "f:b"}},
+        {"def f(a, b) { let c = 1 while false { } return b + c } b = 7 print(f(1))",
+         "8\n",
+         {"f:a", "f:b", "f:c"}},
     };
     for (const auto& c : cases) {
         const Program program = parse_program(tokenize(c.source));
@@ -138,8 +153,8 @@ TEST(ParameterSlots, EveryBindingReadByACalleeAsIfBoundByName) {
 // name from then on.
 TEST(ParameterSlots, CodeCompiledLaterSeesFrameNames) {
     Interpreter in;
-    const Program program =
-        parse_program(tokenize("def g() { return 0 } def f(p) { let t = p + 1 return g() }"));
+    const Program program = parse_program(
+        tokenize("def g() { return 0 } def f(p) { let t = p + 1 while false { } return g() }"));
     in.run(program);
     const Program later = parse_program(tokenize("def g() { return [p, t] } print(f(4))"));
     testing::internal::CaptureStdout();
