@@ -187,10 +187,15 @@ class Environment {
     }
     // Closes the innermost scope, which push_scope returned `base` for:
     // every binding the call made is dropped and the one it hid restored.
-    void pop_scope(std::size_t base) {
+    QUILLO_INLINE void pop_scope(std::size_t base) {
         --depth_;
         // A call that bound nothing (its parameters in its frame) is done.
-        if (slot_count_ == base) return;
+        if (slot_count_ != base) unbind_down_to(base);
+    }
+
+  private:
+    // Drops the bindings above `base` (see pop_scope).
+    [[gnu::noinline]] void unbind_down_to(std::size_t base) {
         // The top is kept in locals: releasing a value runs no code that
         // could look at the environment.
         Slot* top = top_;
@@ -211,6 +216,7 @@ class Environment {
         slot_count_ = count;
     }
 
+  public:
     // The number of active calls (0 at top level).
     std::size_t depth() const { return depth_; }
 

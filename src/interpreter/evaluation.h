@@ -183,12 +183,31 @@ QUILLO_INLINE Value call_fixed(Interpreter& in, const Value& function, const Arg
     return in.call_compiled(function, values, sizeof...(I));
 }
 
+// The same with the function's code only (see call_user).
+template <typename Args, std::size_t... I>
+QUILLO_INLINE Value call_fixed_code(Interpreter& in, const CompiledFunction& code, const Args& args,
+                                    std::index_sequence<I...>) {
+    if constexpr (sizeof...(I) == 0) {
+        return in.call_code(code, nullptr, 0);
+    } else {
+        Value values[] = {call_argument(in, args, I, Unwatched())...};
+        return in.call_code(code, values, sizeof...(I));
+    }
+}
+
 // A call of the user function a variable holds: a node with the
 // variable's `name` (its symbol's id) and its `args` (passed whole, as to
 // evaluate_builtin). When the variable holds no function, the call is null
 // and no argument is evaluated. The arguments are evaluated in the
 // caller's scope, before the call's scope exists, and kept on the native
 // stack.
+//
+// A node whose kBorrows is true is compiled where calls keep the caller's
+// variables (see Compiler::calls_keep_variables): then nothing can replace
+// the value the variable holds until the call returns, and that value
+// keeps the function's code alive, so the call runs the code without a
+// copy of the function value. (The code is taken before the arguments are
+// evaluated: the variable's storage may move meanwhile, its value not.)
 template <typename Node, typename W>
 QUILLO_INLINE Value call_user(Interpreter& in, const Node& node, const W& w) {
     const auto& args = node.args;
@@ -197,6 +216,10 @@ QUILLO_INLINE Value call_user(Interpreter& in, const Node& node, const W& w) {
     if (!held.is(Value::Function)) {
         w.not_function(held);
         return Value();
+    }
+    if constexpr (Node::kBorrows && kFixedArgs<Args> && !kWatched<W>) {
+        const CompiledFunction& code = held.compiled();
+        return call_fixed_code(in, code, args, std::make_index_sequence<Args::count()>());
     }
     // The call runs its own copy of the function, so redefining the name
     // while it runs does not change the running body.

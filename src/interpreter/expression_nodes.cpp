@@ -77,7 +77,8 @@ struct BuiltinCallNode final : ExprNode {
 // A call of a name that is no built-in: the variable of that name must hold
 // a function (see call_user). Arguments keep their operand shapes (a name
 // is copied from where the variable is kept, a literal from the node).
-template <typename Args> struct UserCallNode final : ExprNode {
+template <typename Args, bool Borrows = false> struct UserCallNode final : ExprNode {
+    static constexpr bool kBorrows = Borrows; // see call_user
     UserCallNode(std::uint32_t n, Args a) : name(n), args(std::move(a)) {}
     RawValue eval_raw(Interpreter& in) const override {
         return call_user(in, *this, Unwatched()).release_raw();
@@ -90,6 +91,8 @@ template <std::size_t N> ExprPtr make_fixed_call(Compiler& c, Symbol name, const
     FixedArgs<N> fixed;
     for (std::size_t i = 0; i < N; ++i)
         fixed.operands[i] = compile_operand(c, args[i]);
+    if (c.calls_keep_variables())
+        return std::make_unique<UserCallNode<FixedArgs<N>, true>>(name.id(), std::move(fixed));
     return std::make_unique<UserCallNode<FixedArgs<N>>>(name.id(), std::move(fixed));
 }
 

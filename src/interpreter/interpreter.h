@@ -59,7 +59,12 @@ class Interpreter {
     // from).
     Value call_function(const Value& function, Value* args, std::size_t count);
     // The same from compiled code, whose names are reserved already.
-    Value call_compiled(const Value& function, Value* args, std::size_t count);
+    Value call_compiled(const Value& function, Value* args, std::size_t count) {
+        return call_code(function.compiled(), args, count);
+    }
+    // The same with the function's code, which must stay alive until the
+    // call returns.
+    Value call_code(const CompiledFunction& code, Value* args, std::size_t count);
     // Whether run() may keep parameters in frames (see parameter_slots.h);
     // on unless turned off, which tests do to compare both bindings.
     void use_parameter_slots(bool on) { slots_allowed_ = on; }
@@ -200,11 +205,10 @@ class CallScope {
 
 // Inline, so that each call node runs the call in its own body, with the
 // number of arguments known: a call is one function, not two.
-QUILLO_INLINE Value Interpreter::call_compiled(const Value& function, Value* args,
-                                               std::size_t count) {
+QUILLO_INLINE Value Interpreter::call_code(const CompiledFunction& code, Value* args,
+                                           std::size_t count) {
     if (env_.depth() >= kMaxCallDepth) stop_run(kRecursionMessage);
     if (check_stop() || spend_step()) return Value();
-    const CompiledFunction& code = function.compiled();
     if (code.frame_size != 0) return call_slotted(code, args, count);
     Value result;
     {

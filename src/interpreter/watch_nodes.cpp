@@ -487,6 +487,7 @@ struct CallWatch {
 };
 
 template <typename Args> struct WatchedUserCall final : Watched {
+    static constexpr bool kBorrows = false;
     WatchedUserCall(Warnings& w, WatchSite* s, CallWatch cw, Args a)
         : Watched(w, s), name(cw.name.id()), watch(std::move(cw)), args(std::move(a)) {}
     RawValue eval_raw(Interpreter& in) const override { return give(call_user(in, *this, watch)); }
