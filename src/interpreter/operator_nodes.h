@@ -21,12 +21,24 @@ namespace quillo {
 // Op on two operands, taken as the operand shapes give them (a reference
 // to a variable's or a node's value, or a temporary that may be moved
 // from, as `a + b + c` does to extend its left text in place).
+// `==` and `!=` compare two texts here too (text_rule's comparison, without
+// the copies of the general path).
+template <TokenKind Op>
+inline constexpr bool kIsEquality = Op == TokenKind::Equal || Op == TokenKind::NotEqual;
+template <TokenKind Op> QUILLO_INLINE bool text_equality(const Value& left, const Value& right) {
+    return (left.text() == right.text()) == (Op == TokenKind::Equal);
+}
+
 template <TokenKind Op, typename A, typename B> QUILLO_INLINE Value binary(A&& left, B&& right) {
     if constexpr (kIsNumeric<Op>) {
         if (left.is(Value::Number) && right.is(Value::Number))
             return integer_rule<Op>(left.as_number(), right.as_number());
         if (left.is(Value::Float) && right.is(Value::Float))
             return float_rule<Op>(left.as_float(), right.as_float());
+        if constexpr (kIsEquality<Op>) {
+            if (left.is(Value::String) && right.is(Value::String))
+                return Value::boolean(text_equality<Op>(left, right));
+        }
     } else {
         if (left.is(Value::Boolean) && right.is(Value::Boolean))
             return boolean_rule<Op>(left.as_boolean(), right.as_boolean());
@@ -43,6 +55,10 @@ QUILLO_INLINE bool binary_test(A&& left, B&& right) {
             return integer_compare<Op>(left.as_number(), right.as_number());
         if (left.is(Value::Float) && right.is(Value::Float))
             return float_compare<Op>(left.as_float(), right.as_float());
+        if constexpr (kIsEquality<Op>) {
+            if (left.is(Value::String) && right.is(Value::String))
+                return text_equality<Op>(left, right);
+        }
     }
     return is_truthy(binary<Op>(std::forward<A>(left), std::forward<B>(right)));
 }
