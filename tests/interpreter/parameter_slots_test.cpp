@@ -148,6 +148,21 @@ TEST(ParameterSlots, EveryBindingReadByACalleeAsIfBoundByName) {
     }
 }
 
+// A frame too large for the native stack is made on the heap: 70 variables
+// and a parameter, with fewer arguments than parameters and with all.
+TEST(ParameterSlots, LargeFramesKeepEveryVariable) {
+    std::string body = "def f(p, q) { ";
+    std::string sum = "q";
+    for (int i = 0; i < 70; ++i) {
+        body += "let v" + std::to_string(i) + " = p + " + std::to_string(i) + " ";
+        sum += " + v" + std::to_string(i);
+    }
+    body += "while false { } return " + sum + " } q = 1 print(f(1, 0)) print(f(2))";
+    const Program program = parse_program(tokenize(body));
+    EXPECT_EQ(run(program, true), "2485\n2556\n");
+    EXPECT_EQ(run(program, false), "2485\n2556\n");
+}
+
 // Code compiled after the program (as at the prompt) may read any name: a
 // function that kept its parameter and variable in its frame binds them by
 // name from then on.
