@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 #include "interpreter/builtin_interface.h"
@@ -108,8 +109,10 @@ struct CompiledFunction {
 class Compiler {
   public:
     explicit Compiler(Warnings* warnings = nullptr, const SlotPlan* slots = nullptr,
-                      bool calls_keep_variables = false)
-        : warnings_(warnings), slots_(slots), calls_keep_variables_(calls_keep_variables) {}
+                      bool calls_keep_variables = false,
+                      const std::unordered_set<std::uint32_t>* bound = nullptr)
+        : warnings_(warnings), slots_(slots), calls_keep_variables_(calls_keep_variables),
+          bound_(bound) {}
     // The warnings watched code reports to; null for ordinary code.
     Warnings* warnings() const { return warnings_; }
     // True when the whole program is known and has no `global` statement:
@@ -118,6 +121,10 @@ class Compiler {
     // update of a variable may evaluate a call in its operand and still
     // change the variable in place.
     bool calls_keep_variables() const { return calls_keep_variables_; }
+    // True when the whole program is known and no code of it binds the
+    // name: then a call of an extended built-in of that name always calls
+    // the built-in (see builtin_interface.h).
+    bool never_bound(std::uint32_t id) const { return bound_ != nullptr && bound_->count(id) == 0; }
     // The frame position a read of this name reads, when it is a parameter
     // or variable of the function being compiled that lives in the frame.
     std::optional<std::uint32_t> slot_of(std::uint32_t id) const {
@@ -153,6 +160,7 @@ class Compiler {
     Warnings* warnings_;
     const SlotPlan* slots_;
     bool calls_keep_variables_;
+    const std::unordered_set<std::uint32_t>* bound_;
     void set_layout(const FunctionCode* code) {
         framed_ = code;
         layout_ = nullptr;

@@ -237,7 +237,10 @@ ExprPtr compile_expr(Compiler& c, const Expr& expr) {
                 // A defined built-in of that name always wins; this is
                 // decided by the name alone, once.
                 if (const BuiltinEntry* builtin = builtin_named(e.name.text())) {
-                    if (builtin->extended) return make_extended_call(c, *builtin, e);
+                    // An extended built-in yields to a variable of its name,
+                    // unless no code of the program can bind one.
+                    if (builtin->extended && !c.never_bound(e.name.id()))
+                        return make_extended_call(c, *builtin, e);
                     return std::make_unique<BuiltinCallNode>(*builtin, compile_list(c, e.args));
                 }
                 return make_user_call(c, e.name, e.args);

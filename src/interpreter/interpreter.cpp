@@ -47,10 +47,10 @@ Value Runtime::type_name_value(Value::Kind kind) {
 Compiler Interpreter::compiler_for(const Block* program) {
     if (program != nullptr && !compiled_ && warnings() == nullptr && slots_allowed_) {
         bool has_global = true;
-        slot_plan_ = plan_parameter_slots(*program, &has_global);
+        slot_plan_ = plan_parameter_slots(*program, &has_global, &bound_names_);
         has_slots_ = !slot_plan_.empty();
         compiled_ = true;
-        return Compiler(nullptr, &slot_plan_, !has_global);
+        return Compiler(nullptr, &slot_plan_, !has_global, &bound_names_);
     }
     // Later code may read any name: the slotted parameters compiled so
     // far are bound by name as well from now on.
@@ -177,6 +177,7 @@ void Interpreter::run(const Program& program) {
         return compile_block(c, program.statements);
     }();
     slot_plan_.clear();
+    bound_names_.clear();
     reserve_names();
     // The hoisting pass: every top-level `let` and `def`, in order, and
     // nothing else.

@@ -178,6 +178,8 @@ class Interpreter {
     // The plan of the program run first, whose functions may hold
     // parameters in their frames.
     SlotPlan slot_plan_;
+    // The names that code of that program binds, while it is compiled.
+    std::unordered_set<std::uint32_t> bound_names_;
     bool compiled_ = false;
     bool has_slots_ = false;
     bool slots_allowed_ = true;

@@ -45,6 +45,8 @@ struct Survey {
     std::unordered_map<const FunctionCode*, NameSet> bound_otherwise;
     // The functions whose own body has a loop.
     std::unordered_set<const FunctionCode*> looping;
+    // Every name that any code binds, parameters included.
+    NameSet bound_anywhere;
 
     // The names the function being surveyed has bound with a `let` among
     // the statements of its body itself, before the one being surveyed: a
@@ -58,7 +60,10 @@ struct Survey {
         if (locals != nullptr && locals->count(name.id()) != 0) return;
         free.insert(name.id());
     }
-    void write(Symbol name, const FunctionCode* fn, bool assignment = false) {
+    // `binds` is false for a call by the name, which the plan treats as a
+    // write but which binds nothing.
+    void write(Symbol name, const FunctionCode* fn, bool assignment = false, bool binds = true) {
+        if (binds) bound_anywhere.insert(name.id());
         if (fn == nullptr) return;
         if (written[fn].insert(name.id()).second && assignment) assigned[fn].push_back(name.id());
         if (!assignment) bound_otherwise[fn].insert(name.id());
@@ -108,6 +113,8 @@ struct Survey {
             write(update->name, fn, true);
         } else if (const auto* def = std::get_if<Stmt::FunctionDef>(&s.node)) {
             write(def->name, fn);
+            for (Symbol p : def->code->params)
+                bound_anywhere.insert(p.id());
             functions.push_back(def->code.get());
             def_name.emplace(def->code.get(), def->name.id());
             body(def->code->body, def->code.get());
@@ -142,7 +149,7 @@ struct Survey {
             // whether the name is bound): a parameter called stays with its
             // name.
             read(call->name, fn);
-            write(call->name, fn);
+            write(call->name, fn, false, false);
             const BuiltinEntry* builtin = builtin_named(call->name.text());
             if (fn != nullptr && (builtin == nullptr || builtin->extended)) {
                 const std::size_t count = call->args.size();
@@ -157,10 +164,12 @@ struct Survey {
 
 } // namespace
 
-SlotPlan plan_parameter_slots(const Block& program, bool* has_global) {
+SlotPlan plan_parameter_slots(const Block& program, bool* has_global,
+                              std::unordered_set<std::uint32_t>* bound) {
     Survey survey;
     survey.block(program, nullptr);
     if (has_global != nullptr) *has_global = survey.has_global;
+    if (bound != nullptr) *bound = survey.bound_anywhere;
     // A call with fewer arguments than its function has parameters leaves
     // the rest unbound, and the function reads those names free. A call
     // inside a function reaches the functions defined with the name it

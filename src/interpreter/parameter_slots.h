@@ -52,6 +52,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "parser/ast.h"
@@ -69,8 +70,11 @@ struct FrameLayout {
 using SlotPlan = std::unordered_map<const FunctionCode*, FrameLayout>;
 
 // The plan for a whole program; `has_global`, when given, is set to
-// whether the program has a `global` statement anywhere.
-SlotPlan plan_parameter_slots(const Block& program, bool* has_global = nullptr);
+// whether the program has a `global` statement anywhere, and `bound` to
+// every name that some code of it binds (by any statement, or as a
+// parameter).
+SlotPlan plan_parameter_slots(const Block& program, bool* has_global = nullptr,
+                              std::unordered_set<std::uint32_t>* bound = nullptr);
 
 // The most parameters a slotted function has (a call with fewer arguments
 // makes its frame in a fixed array).

@@ -105,6 +105,13 @@ TEST(ParameterSlots, EveryBindingReadByACalleeAsIfBoundByName) {
          "print(kind(1, 5), kind(2, 3), at([4, 5], 1))",
          "11\n[2, 3]\n[5, 2, b]\n",
          {"kind:op", "kind:a", "at:xs", "at:i"}},
+        // An extended built-in's name bound by any code makes its calls
+        // look at the variable; never bound, they call the built-in.
+        {"def f() { for sin in [1] { } return sin(4) } print(f(), sin(0))", "null\n0\n", {}},
+        {"def g(sin) { return sin } def f() { try { } catch cos { } return cos(0) } "
+         "print(f(), g(sin(0)))",
+         "1\n0\n",
+         {"g:sin"}},
         // Variables: read free by a callee, or by the function after a
         // block that may not have bound them, they stay with their names.
         {"def g() { return t } def main() { let t = 5 print(g()) }", "5\n", {}},
