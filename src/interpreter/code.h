@@ -129,20 +129,16 @@ class Compiler {
     // or variable of the function being compiled that lives in the frame.
     std::optional<std::uint32_t> slot_of(std::uint32_t id) const {
         if (layout_ == nullptr) return std::nullopt;
-        if (layout_->params_in_frame) {
-            for (std::size_t k = 0; k < framed_->params.size(); ++k)
-                if (framed_->params[k].id() == id) return static_cast<std::uint32_t>(k);
-        }
-        return frame_variable(id);
+        const auto at = layout_->position.find(id);
+        if (at == layout_->position.end()) return std::nullopt;
+        return at->second;
     }
     // The frame position of a variable (not a parameter) of the function
     // being compiled, when it lives in the frame: where its writes go.
     std::optional<std::uint32_t> frame_variable(std::uint32_t id) const {
-        if (layout_ == nullptr) return std::nullopt;
-        const std::size_t base = layout_->params_in_frame ? framed_->params.size() : 0;
-        for (std::size_t k = 0; k < layout_->locals.size(); ++k)
-            if (layout_->locals[k] == id) return static_cast<std::uint32_t>(base + k);
-        return std::nullopt;
+        const std::optional<std::uint32_t> k = slot_of(id);
+        if (!k || (layout_->params_in_frame && *k < framed_->params.size())) return std::nullopt;
+        return k;
     }
     // Makes `code` the function whose body is being compiled (null for
     // code outside every function), returning the one before.

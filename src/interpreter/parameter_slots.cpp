@@ -162,6 +162,13 @@ struct Survey {
     }
 };
 
+NameSet params_ids(const FunctionCode* fn) {
+    NameSet ids;
+    for (Symbol p : fn->params)
+        ids.insert(p.id());
+    return ids;
+}
+
 } // namespace
 
 SlotPlan plan_parameter_slots(const Block& program, bool* has_global,
@@ -203,10 +210,20 @@ SlotPlan plan_parameter_slots(const Block& program, bool* has_global,
         // A function without a loop reads each variable a few times a call
         // at most: a frame made for them costs more than binding them.
         const NameSet& otherwise = survey.bound_otherwise[fn];
-        if (survey.looping.count(fn) == 0) survey.assigned[fn].clear();
-        for (std::uint32_t id : survey.assigned[fn]) {
-            if (survey.free.count(id) == 0 && otherwise.count(id) == 0 && !is_parameter(fn, id))
+        const NameSet params_of(params_ids(fn));
+        if (eligible) {
+            for (std::size_t k = 0; k < params.size(); ++k)
+                layout.position.emplace(params[k].id(), static_cast<std::uint32_t>(k));
+        }
+        const std::size_t base = eligible ? params.size() : 0;
+        if (survey.looping.count(fn) != 0) {
+            for (std::uint32_t id : survey.assigned[fn]) {
+                if (survey.free.count(id) != 0 || otherwise.count(id) != 0 || params_of.count(id))
+                    continue;
+                layout.position.emplace(id,
+                                        static_cast<std::uint32_t>(base + layout.locals.size()));
                 layout.locals.push_back(id);
+            }
         }
         if (layout.params_in_frame || !layout.locals.empty()) plan.emplace(fn, std::move(layout));
     }

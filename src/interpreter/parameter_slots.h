@@ -64,6 +64,9 @@ namespace quillo {
 struct FrameLayout {
     bool params_in_frame = false;
     std::vector<std::uint32_t> locals; // symbol ids
+    // The frame position of each of those names (a function may have
+    // thousands of variables: the compiler looks each use up here).
+    std::unordered_map<std::uint32_t, std::uint32_t> position;
 };
 
 // Every function of a program with something in its frame.
