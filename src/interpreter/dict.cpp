@@ -83,7 +83,7 @@ const Value* DictMap::find(std::string_view key) const {
 }
 
 void DictMap::grow() {
-    std::vector<Slot> old(slots_.size() * 2);
+    std::vector<Slot, BlockAllocator<Slot>> old(slots_.size() * 2);
     old.swap(slots_);
     for (Slot& s : old) {
         if (s.used) {

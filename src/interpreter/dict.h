@@ -80,7 +80,7 @@ class DictMap {
     }
     void grow();
 
-    std::vector<Slot> slots_;
+    std::vector<Slot, BlockAllocator<Slot>> slots_;
     std::size_t size_ = 0;
     std::uint64_t seed_;
 };

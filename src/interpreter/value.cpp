@@ -121,16 +121,28 @@ ItemBuffer::ItemBuffer(std::span<const Value> items, std::size_t capacity) {
 
 ItemBuffer::~ItemBuffer() {
     resize(0);
-    std::free(data_);
+    if (data_ != nullptr) free_block(data_, capacity_ * sizeof(Value));
 }
 
 void ItemBuffer::reserve(std::size_t count) {
     if (count <= capacity_) return;
     if (count > SIZE_MAX / sizeof(Value)) throw std::bad_alloc();
-    // Values move by their bytes (see Value::relocate).
-    void* moved = std::realloc(static_cast<void*>(data_), count * sizeof(Value));
-    if (moved == nullptr) throw std::bad_alloc();
-    data_ = static_cast<Value*>(moved);
+    const std::size_t bytes = count * sizeof(Value);
+    // Values move by their bytes (see Value::relocate): a small buffer's
+    // items are copied into the new one as bytes, a large one grows with
+    // realloc.
+    if (capacity_ * sizeof(Value) <= kLargestSmallBlock) {
+        void* moved = allocate_block(bytes);
+        if (data_ != nullptr) {
+            std::memcpy(moved, static_cast<void*>(data_), size_ * sizeof(Value));
+            free_block(data_, capacity_ * sizeof(Value));
+        }
+        data_ = static_cast<Value*>(moved);
+    } else {
+        void* moved = std::realloc(static_cast<void*>(data_), bytes);
+        if (moved == nullptr) throw std::bad_alloc();
+        data_ = static_cast<Value*>(moved);
+    }
     capacity_ = count;
 }
 

@@ -39,6 +39,8 @@
 #include <utility>
 #include <vector>
 
+#include "interpreter/small_blocks.h"
+
 // Forces inlining of the few tiny functions that every step of a running
 // program goes through.
 #define QUILLO_INLINE [[gnu::always_inline]] inline
@@ -57,6 +59,11 @@ namespace detail {
 struct HeapObject {
     std::uint32_t refs = 1;
     virtual ~HeapObject() = default;
+    // Payload objects are small blocks (see small_blocks.h).
+    static void* operator new(std::size_t bytes) { return allocate_block(bytes); }
+    static void operator delete(void* object, std::size_t bytes) noexcept {
+        free_block(object, bytes);
+    }
     // An unshared copy, for a value about to change its payload.
     virtual HeapObject* clone() const = 0;
 };
