@@ -170,7 +170,18 @@ class Environment {
     QUILLO_INLINE Value& frame_slot(std::uint32_t k) { return frame_[k]; }
     QUILLO_INLINE void set_slot(std::uint32_t k, Value&& value) {
         value.forget_unset();
-        frame_[k] = std::move(value);
+        Value& slot = frame_[k];
+        // With nothing to release (the old value is inline, or held
+        // elsewhere too) the two words are written where they are;
+        // releasing may run code, so that is done out of line.
+        if (!slot.has_payload() || slot.let_go_if_shared()) [[likely]] {
+            Value::relocate(slot, value);
+            return;
+        }
+        set_slot_general(slot, value.release_raw());
+    }
+    [[gnu::noinline]] static void set_slot_general(Value& slot, RawValue raw) {
+        slot = Value::adopt(raw);
     }
     // Makes `frame` the current frame, returning the one it replaces.
     QUILLO_INLINE Value* enter_frame(Value* frame) {
