@@ -172,8 +172,8 @@ class Environment {
         value.forget_unset();
         Value& slot = frame_[k];
         // With nothing to release (the old value is inline, or held
-        // elsewhere too) the two words are written where they are;
-        // releasing may run code, so that is done out of line.
+        // elsewhere too) the two words are written where they are; a
+        // release is made out of line, so that this path calls nothing.
         if (!slot.has_payload() || slot.let_go_if_shared()) [[likely]] {
             Value::relocate(slot, value);
             return;
