@@ -10,6 +10,7 @@
 
 #include "builtins/builtins.h"
 #include "interpreter/runtime.h"
+#include "lexer/unicode_library.h"
 
 namespace quillo {
 
@@ -23,7 +24,8 @@ using CaseFunction = std::int32_t (*)(const UCaseMap*, char*, std::int32_t, cons
 const UCaseMap* case_map() {
     static const UCaseMap* map = [] {
         UErrorCode status = U_ZERO_ERROR;
-        UCaseMap* m = ucasemap_open("", 0, &status);
+        unicode::require_unicode();
+        UCaseMap* m = unicode::ucasemap_open("", 0, &status);
         return U_SUCCESS(status) ? m : nullptr;
     }();
     return map;
@@ -95,11 +97,13 @@ std::string map_text(CaseFunction fn, std::string_view text, std::size_t piece_b
 } // namespace
 
 std::string to_upper_text(std::string_view text, std::size_t piece_bytes) {
-    return map_text(&ucasemap_utf8ToUpper, text, piece_bytes);
+    unicode::require_unicode();
+    return map_text(unicode::ucasemap_utf8ToUpper, text, piece_bytes);
 }
 
 std::string to_lower_text(std::string_view text, std::size_t piece_bytes) {
-    return map_text(&ucasemap_utf8ToLower, text, piece_bytes);
+    unicode::require_unicode();
+    return map_text(unicode::ucasemap_utf8ToLower, text, piece_bytes);
 }
 
 Value builtin_upper(Runtime&, const Arguments& args) {

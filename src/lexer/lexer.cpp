@@ -1,4 +1,5 @@
 #include "lexer/lexer.h"
+#include "lexer/unicode_library.h"
 
 #include <array>
 #include <charconv>
@@ -23,8 +24,9 @@ bool continues_identifier(UChar32 c) {
         return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
                (c >= '0' && c <= '9');
     }
-    if (u_hasBinaryProperty(c, UCHAR_ALPHABETIC)) return true;
-    switch (u_charType(c)) {
+    unicode::require_unicode();
+    if (unicode::u_hasBinaryProperty(c, UCHAR_ALPHABETIC)) return true;
+    switch (unicode::u_charType(c)) {
     case U_DECIMAL_DIGIT_NUMBER:
     case U_LETTER_NUMBER:
     case U_OTHER_NUMBER: return true;
