@@ -24,7 +24,8 @@ using CaseFunction = std::int32_t (*)(const UCaseMap*, char*, std::int32_t, cons
 const UCaseMap* case_map() {
     static const UCaseMap* map = [] {
         UErrorCode status = U_ZERO_ERROR;
-        unicode::require_unicode();
+        // ICU is loaded: this is reached only through to_upper_text and
+        // to_lower_text, which require it first.
         UCaseMap* m = unicode::ucasemap_open("", 0, &status);
         return U_SUCCESS(status) ? m : nullptr;
     }();

@@ -162,13 +162,6 @@ struct Survey {
     }
 };
 
-NameSet params_ids(const FunctionCode* fn) {
-    NameSet ids;
-    for (Symbol p : fn->params)
-        ids.insert(p.id());
-    return ids;
-}
-
 } // namespace
 
 SlotPlan plan_parameter_slots(const Block& program, bool* has_global,
@@ -207,18 +200,17 @@ SlotPlan plan_parameter_slots(const Block& program, bool* has_global,
         }
         FrameLayout layout;
         layout.params_in_frame = eligible;
-        // A function without a loop reads each variable a few times a call
-        // at most: a frame made for them costs more than binding them.
-        const NameSet& otherwise = survey.bound_otherwise[fn];
-        const NameSet params_of(params_ids(fn));
         if (eligible) {
             for (std::size_t k = 0; k < params.size(); ++k)
                 layout.position.emplace(params[k].id(), static_cast<std::uint32_t>(k));
         }
         const std::size_t base = eligible ? params.size() : 0;
+        // A function without a loop reads each variable a few times a call
+        // at most: a frame made for them costs more than binding them.
+        const NameSet& otherwise = survey.bound_otherwise[fn];
         if (survey.looping.count(fn) != 0) {
             for (std::uint32_t id : survey.assigned[fn]) {
-                if (survey.free.count(id) != 0 || otherwise.count(id) != 0 || params_of.count(id))
+                if (survey.free.count(id) != 0 || otherwise.count(id) != 0 || is_parameter(fn, id))
                     continue;
                 layout.position.emplace(id,
                                         static_cast<std::uint32_t>(base + layout.locals.size()));
