@@ -48,8 +48,9 @@ class Interpreter {
 
     // Executes statements in order, stopping after any that leaves a
     // signal pending. Never clears a signal.
-    void execute_block(const CodeBlock& block) {
-        for (const StmtPtr& stmt : block) {
+    void execute_block(const CodeBlock& block) { execute_statements(block); }
+    void execute_statements(std::span<const StmtPtr> statements) {
+        for (const StmtPtr& stmt : statements) {
             stmt->exec(*this);
             if (runtime_.signals_ != 0) return;
         }

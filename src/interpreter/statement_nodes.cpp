@@ -146,10 +146,10 @@ struct MatchNode final : StmtNode {
     void exec(Interpreter& in) const override {
         if (in.check_stop()) return;
         if (all_literal) {
-            const Arm* arm = subject_name   ? literal_arm(in.environment().read(*subject_name))
-                             : subject_slot ? literal_arm(in.environment().slot(*subject_slot))
-                                            : literal_arm(subject->eval(in));
-            if (arm != nullptr && !in.stopped()) in.execute_block(arm->body);
+            const Body body = subject_name   ? literal_body(in.environment().read(*subject_name))
+                              : subject_slot ? literal_body(in.environment().slot(*subject_slot))
+                                             : literal_body(subject->eval(in));
+            if (!in.stopped()) in.execute_statements(body);
             return;
         }
         const Value value = subject->eval(in);
@@ -165,20 +165,24 @@ struct MatchNode final : StmtNode {
         if (arm.kind == Arm::Kind::Literal) return literal_matches(value, arm.literal);
         return values_match(value, arm.pattern->eval(in));
     }
-    // The first arm a value matches when every pattern is a literal or the
-    // wildcard.
-    const Arm* literal_arm(const Value& value) const {
+    // The body of the first arm a value matches when every pattern is a
+    // literal or the wildcard (none when no arm matches). The table holds
+    // the bodies themselves, so that the statements to run are one load
+    // away from the subject's value.
+    using Body = std::span<const StmtPtr>;
+    Body literal_body(const Value& value) const {
         if (!table.empty()) {
             if (!value.is(Value::Number)) return fallback;
             const auto offset = static_cast<std::uint64_t>(value.as_number()) -
                                 static_cast<std::uint64_t>(table_low);
-            if (offset >= table.size() || table[offset] < 0) return fallback;
-            return &arms[static_cast<std::size_t>(table[offset])];
+            if (offset >= table.size()) return fallback;
+            return table[offset];
         }
         for (const Arm& arm : arms) {
-            if (arm.kind == Arm::Kind::Wildcard || literal_matches(value, arm.literal)) return &arm;
+            if (arm.kind == Arm::Kind::Wildcard || literal_matches(value, arm.literal))
+                return arm.body;
         }
-        return nullptr;
+        return {};
     }
     static bool literal_matches(const Value& value, const Value& literal) {
         if (literal.is(Value::Number))
@@ -208,22 +212,20 @@ struct MatchNode final : StmtNode {
             return static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(low);
         };
         if (reachable < 2 || offset_of(high) >= kMaxTableSpan) return;
-        table.assign(offset_of(high) + 1, -1);
+        if (reachable < arms.size()) fallback = arms[reachable].body;
+        table.assign(offset_of(high) + 1, fallback);
         table_low = low;
-        for (std::size_t i = 0; i < reachable; ++i) {
-            auto& entry = table[offset_of(arms[i].literal.as_number())];
-            if (entry < 0) entry = static_cast<std::int16_t>(i);
-        }
-        if (reachable < arms.size()) fallback = &arms[reachable];
+        for (std::size_t i = reachable; i-- > 0;)
+            table[offset_of(arms[i].literal.as_number())] = arms[i].body;
     }
     ExprPtr subject;
     std::optional<std::uint32_t> subject_name; // set when the subject is read in place
     std::optional<std::uint32_t> subject_slot; // the same for a parameter in the frame
     std::vector<Arm> arms;
     bool all_literal = false;
-    std::vector<std::int16_t> table;
+    std::vector<Body> table;
     std::int64_t table_low = 0;
-    const Arm* fallback = nullptr;
+    Body fallback;
 };
 
 // Nothing raises an error that a handler could catch: the body runs, the
@@ -449,7 +451,7 @@ StmtPtr compile(Compiler& c, const Stmt::Match& s) {
             node->subject_slot = c.slot_of(name->name.id());
             if (!node->subject_slot) node->subject_name = name->name.id();
         }
-        if (node->arms.size() < INT16_MAX) node->build_table();
+        node->build_table();
     }
     return node;
 }
