@@ -204,6 +204,10 @@ void loop_over_range(Interpreter& in, const ForHead& head, std::int64_t from, st
 // Translates syntax into code.
 ExprPtr compile_expr(Compiler& c, const Expr& expr);
 std::vector<ExprPtr> compile_list(Compiler& c, const ExprList& exprs);
+// A call of a user function whose argument `moved` is the variable at frame
+// position `slot`, taken out of the frame (see MovingArgs).
+ExprPtr compile_moving_call(Compiler& c, const Expr::Call& call, std::size_t moved,
+                            std::uint32_t slot);
 StmtPtr compile_stmt(Compiler& c, const Stmt& stmt);
 CodeBlock compile_block(Compiler& c, const Block& block);
 std::shared_ptr<const CompiledFunction> compile_function(Compiler& c,

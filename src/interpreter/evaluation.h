@@ -158,8 +158,27 @@ struct SharedArgs {
     Value value(Interpreter& in, std::size_t i) const { return (*nodes)[i].eval(in); }
 };
 
+// The arguments of a call whose result replaces a variable of the
+// caller's frame that is one of them, `xs = add(xs, v)` (see
+// make_moving_call): that argument takes the variable's value out of the
+// frame instead of copying it, so that an array or text the call extends
+// has one owner fewer (the callee can then extend it where it is) and the
+// assignment has no old value to release. Nothing can read the variable
+// in between: the arguments after it do not mention it, callees cannot
+// see it (see parameter_slots.h), and the assignment writes it as soon as
+// the call returns; a run that stops in the call never reads it again.
+template <std::size_t N> struct MovingArgs : FixedArgs<N> {
+    std::uint32_t moved = 0; // which argument
+    std::uint32_t slot = 0;  // the variable's frame position
+    QUILLO_INLINE Value value(Interpreter& in, std::size_t i) const {
+        if (i == moved) return std::move(in.environment().frame_slot(slot));
+        return FixedArgs<N>::value(in, i);
+    }
+};
+
 template <typename Args> inline constexpr bool kFixedArgs = false;
 template <std::size_t N> inline constexpr bool kFixedArgs<FixedArgs<N>> = true;
+template <std::size_t N> inline constexpr bool kFixedArgs<MovingArgs<N>> = true;
 
 // Argument i, evaluated in the caller's scope.
 template <typename Args, typename W>

@@ -96,6 +96,32 @@ template <std::size_t N> ExprPtr make_fixed_call(Compiler& c, Symbol name, const
     return std::make_unique<UserCallNode<FixedArgs<N>>>(name.id(), std::move(fixed));
 }
 
+template <std::size_t N>
+ExprPtr make_moving_call(Compiler& c, Symbol name, const ExprList& args, std::size_t moved,
+                         std::uint32_t slot) {
+    MovingArgs<N> moving;
+    for (std::size_t i = 0; i < N; ++i)
+        moving.operands[i] = compile_operand(c, args[i]);
+    moving.moved = static_cast<std::uint32_t>(moved);
+    moving.slot = slot;
+    return std::make_unique<UserCallNode<MovingArgs<N>, true>>(name.id(), std::move(moving));
+}
+
+} // namespace
+
+ExprPtr compile_moving_call(Compiler& c, const Expr::Call& call, std::size_t moved,
+                            std::uint32_t slot) {
+    switch (call.args.size()) {
+    case 1: return make_moving_call<1>(c, call.name, call.args, moved, slot);
+    case 2: return make_moving_call<2>(c, call.name, call.args, moved, slot);
+    case 3: return make_moving_call<3>(c, call.name, call.args, moved, slot);
+    case 4: return make_moving_call<4>(c, call.name, call.args, moved, slot);
+    default: return nullptr;
+    }
+}
+
+namespace {
+
 ExprPtr make_user_call(Compiler& c, Symbol name, const ExprList& args) {
     static_assert(kInlineArguments == 4);
     switch (args.size()) {

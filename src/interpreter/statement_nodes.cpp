@@ -348,6 +348,12 @@ requires std::is_same_v<S, Stmt::Let> || std::is_same_v<S, Stmt::Assign>
     const StmtNode::Kind kind =
         std::is_same_v<S, Stmt::Let> ? StmtNode::Kind::Let : StmtNode::Kind::Other;
     if (StmtPtr update = compile_assign_update(c, kind, s.name, s.value)) return update;
+    if (const std::optional<std::size_t> moved = moving_argument(c, s.name, s.value)) {
+        const FramePlace place{*c.frame_variable(s.name.id())};
+        NodeOperand call{
+            compile_moving_call(c, std::get<Expr::Call>(s.value.node), *moved, place.index)};
+        return std::make_unique<AssignNode<NodeOperand, FramePlace>>(kind, place, std::move(call));
+    }
     return make_assign(c, kind, s.name, s.value);
 }
 

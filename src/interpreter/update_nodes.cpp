@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "interpreter/builtin_interface.h"
+#include "interpreter/evaluation.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/operator_nodes.h"
 #include "interpreter/places.h"
@@ -270,6 +271,23 @@ StmtPtr make_assign_update(Compiler& c, StmtNode::Kind kind, Symbol name, const 
 StmtPtr compile_assign_update(Compiler& c, StmtNode::Kind kind, Symbol name, const Expr& value) {
     if (StmtPtr update = make_assign_update(c, kind, name, value)) return update;
     return make_in_place_call(c, kind, name, value);
+}
+
+std::optional<std::size_t> moving_argument(const Compiler& c, Symbol name, const Expr& value) {
+    const auto* call = std::get_if<Expr::Call>(&value.node);
+    if (call == nullptr || call->args.empty() || call->args.size() > kInlineArguments ||
+        builtin_named(call->name.text()) != nullptr || !c.calls_keep_variables() ||
+        c.warnings() != nullptr || !c.frame_variable(name.id()) || call->name == name)
+        return std::nullopt;
+    for (std::size_t i = 0; i < call->args.size(); ++i) {
+        const auto* arg = std::get_if<Expr::Identifier>(&call->args[i].node);
+        if (arg == nullptr || !(arg->name == name)) continue;
+        for (std::size_t j = i + 1; j < call->args.size(); ++j) {
+            if (!independent_of(call->args[j], name, true)) return std::nullopt;
+        }
+        return i;
+    }
+    return std::nullopt;
 }
 
 StmtPtr compile_compound_update(Compiler& c, Symbol name, TokenKind op, const Expr& operand,

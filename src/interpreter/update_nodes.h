@@ -2,7 +2,9 @@
 // of building a new one, where no program can tell the difference.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "interpreter/code.h"
 #include "lexer/token.h"
@@ -13,6 +15,11 @@ namespace quillo {
 // (`xs = push(xs, e)`; also as `let`):
 // the update node when the shape allows one, otherwise null.
 StmtPtr compile_assign_update(Compiler& c, StmtNode::Kind kind, Symbol name, const Expr& value);
+
+// `x = f(..., x, ...)` (also as `let`) where x lives in the frame and f is
+// no built-in: which argument may take x's value out of the frame (see
+// MovingArgs in evaluation.h), when one may.
+std::optional<std::size_t> moving_argument(const Compiler& c, Symbol name, const Expr& value);
 
 // `x op= e`: the update node when the shape allows one, otherwise null.
 // The offsets place what it reports with warnings (see warnings.h).

@@ -146,6 +146,21 @@ TEST(ParameterSlots, EveryBindingReadByACalleeAsIfBoundByName) {
         {"def f(a, b) { let c = 1 while false { } return b + c } b = 7 print(f(1))",
          "8\n",
          {"f:a", "f:b", "f:c"}},
+        // `xs = f(..., xs, ...)` hands xs's value to the call: an older copy
+        // keeps its value, and an argument that reads xs after it (or a
+        // callee that is no function) still sees it as it was.
+        {"def add(xs, v) { return push(xs, v) } def main() { let xs = [] let t = [] let n = 0 "
+         "while n < 3 { t = xs xs = add(xs, n) n += 1 } print(t, xs) }",
+         "[0, 1]\n[0, 1, 2]\n",
+         {"add:xs", "add:v", "main:xs", "main:t", "main:n"}},
+        {"def add(xs, v) { return push(xs, v) } def two(m, xs) { return push(xs, m) } "
+         "def main() { let xs = [] let n = 0 while n < 2 { xs = add(xs, len(xs)) "
+         "xs = two(len(xs), xs) xs = add(xs, xs) n += 1 } print(len(xs), xs[2], xs[3]) }",
+         "6\n[0, 1]\n3\n",
+         {"add:xs", "add:v", "two:m", "two:xs", "main:xs", "main:n"}},
+        {"let b = 1 def main() { let xs = [1] while false { } xs = b(xs) print(xs) } ",
+         "null\n",
+         {"main:xs"}},
     };
     for (const auto& c : cases) {
         const Program program = parse_program(tokenize(c.source));
