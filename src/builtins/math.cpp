@@ -64,8 +64,15 @@ Value builtin_abs(Runtime&, const Arguments& args) {
     return Value();
 }
 
+// pow(n, 1) is how a program turns an integer into a float: the power to
+// the exponent 1 is the base itself (the library's pow gives it exactly for
+// every base but NaN, whose sign and payload are left to the library), so
+// it is returned without calling pow.
 Value builtin_pow(Runtime&, const Arguments& args) {
-    return on_doubles(args, [](double base, double exponent) { return std::pow(base, exponent); });
+    return on_doubles(args, [](double base, double exponent) {
+        if (exponent == 1.0 && !std::isnan(base)) return base;
+        return std::pow(base, exponent);
+    });
 }
 
 // sin, cos, atan2 and pi (of the extended library): angles in radians, for

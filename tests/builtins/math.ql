@@ -114,6 +114,16 @@ print(pow(nan, 0), pow(1, nan), pow(-8, 1.0 / 3.0), pow(-2, 0.5), pow(0, -1), po
 # expect: NaN
 # expect: inf
 # expect: -inf
+# To the power 1 a number is itself as a float (the usual way to make an
+# integer a float): the sign of zero, infinities and NaN stay.
+print(pow(-0.0, 1), pow(-7, 1), typeof(pow(-7, 1)), pow(9007199254740993, 1.0), pow(nan, 1), pow(-pow(10.0, 400.0), 1), pow(0.1, 1))
+# expect: -0
+# expect: -7
+# expect: float
+# expect: 9007199254740992
+# expect: NaN
+# expect: -inf
+# expect: 0.1
 print(pow(10, 21), pow(2, 63), pow(2.0, 3), pow(1.5, 2.0))
 # expect: 1000000000000000000000
 # expect: 9223372036854776000
