@@ -113,14 +113,23 @@ ItemBuffer::ItemBuffer(std::vector<Value>&& items) {
         push_back(std::move(item));
 }
 
+// The items' bytes are copied at once, then each payload gains its new
+// holder: a buffer of numbers is one copy of its memory.
 ItemBuffer::ItemBuffer(std::span<const Value> items, std::size_t capacity) {
     reserve(std::max(capacity, items.size()));
-    for (const Value& item : items)
-        push_back(Value(item));
+    if (items.empty()) return;
+    std::memcpy(static_cast<void*>(data_), items.data(), items.size() * sizeof(Value));
+    size_ = items.size();
+    for (const Value& item : items) {
+        if (item.is_heap()) item.retain();
+    }
 }
 
 ItemBuffer::~ItemBuffer() {
-    resize(0);
+    Value* const end = data_ + size_;
+    for (Value* item = data_; item != end; ++item) {
+        if (item->is_heap()) item->release();
+    }
     if (data_ != nullptr) free_block(data_, capacity_ * sizeof(Value));
 }
 

@@ -321,6 +321,7 @@ class Value {
         : head_(k | (std::uint64_t{length} << kLengthShift)) {
         payload_.object = obj;
     }
+    friend class ItemBuffer;
     friend void push_item(Value& array, Value item);
     friend void push_item_general(Value& array, Value& item);
     friend void push_item_rest(Value& array, Value& item);
