@@ -160,10 +160,10 @@ struct SharedArgs {
 
 // The arguments of a call whose result replaces a variable of the
 // caller's frame that is one of them, `xs = add(xs, v)` (see
-// make_moving_call): that argument takes the variable's value out of the
-// frame instead of copying it, so that an array or text the call extends
-// has one owner fewer (the callee can then extend it where it is) and the
-// assignment has no old value to release. Nothing can read the variable
+// moving_argument in update_nodes.h): that argument takes the variable's
+// value out of the frame instead of copying it, so that an array or text
+// the call extends has one owner fewer and the assignment has no old value
+// to release. Nothing can read the variable
 // in between: the arguments after it do not mention it, callees cannot
 // see it (see parameter_slots.h), and the assignment writes it as soon as
 // the call returns; a run that stops in the call never reads it again.

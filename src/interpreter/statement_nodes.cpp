@@ -140,8 +140,13 @@ struct MatchNode final : StmtNode {
         ExprPtr pattern; // Kind::Expression
         CodeBlock body;
     };
-    // The widest range of integers a table covers.
+    // The widest range of integers a table covers, and how many entries it
+    // may have for each arm beyond the first kTableBase: a table entry is
+    // two words, so a few arms far apart are tried in turn instead, and a
+    // table costs at most a few hundred bytes an arm.
     static constexpr std::uint64_t kMaxTableSpan = 1024;
+    static constexpr std::uint64_t kTableBase = 64;
+    static constexpr std::uint64_t kEntriesPerArm = 16;
 
     void exec(Interpreter& in) const override {
         if (in.check_stop()) return;
@@ -190,7 +195,8 @@ struct MatchNode final : StmtNode {
         return values_match(value, literal);
     }
     // Fills the table when every pattern is an integer literal or the
-    // wildcard and the integers span at most kMaxTableSpan. An integer takes
+    // wildcard and the integers span at most kMaxTableSpan (and not much
+    // more than the arms, see kEntriesPerArm). An integer takes
     // the first arm written for it; arms after the first wildcard can never
     // be chosen, and that wildcard (or nothing) is what every other value
     // gets.
@@ -211,7 +217,9 @@ struct MatchNode final : StmtNode {
         const auto offset_of = [low](std::int64_t v) {
             return static_cast<std::uint64_t>(v) - static_cast<std::uint64_t>(low);
         };
-        if (reachable < 2 || offset_of(high) >= kMaxTableSpan) return;
+        if (reachable < 2 || offset_of(high) >= kMaxTableSpan ||
+            offset_of(high) >= kTableBase + kEntriesPerArm * reachable)
+            return;
         if (reachable < arms.size()) fallback = arms[reachable].body;
         table.assign(offset_of(high) + 1, fallback);
         table_low = low;

@@ -51,3 +51,11 @@ for v in [3, 9223372036854775807, -9223372036854775807 - 1] {
 # expect: three
 # expect: top
 # expect: bottom
+# Arms far apart for their number are tried in turn instead of through a
+# table; the first arm written for a value still wins.
+for v in [0, 1000, 500] {
+  match v { 1000 => print("thousand") 0 => print("zero") 1000 => print("no") _ => print("other") }
+}
+# expect: zero
+# expect: thousand
+# expect: other
