@@ -83,10 +83,7 @@ class Environment {
             // The binding this call made (or the global at top level), with
             // nothing to release (its old value is inline, or held
             // elsewhere too): replaced where it is.
-            if (!c.binding->has_payload() || c.binding->let_go_if_shared()) {
-                Value::relocate(*c.binding, value);
-                return true;
-            }
+            if (c.binding->replace_without_release(value)) return true;
         } else if (c.depth < depth_ && top_ != chunk_end_) {
             bind_in_room(id, c, value);
             return true;
@@ -174,10 +171,8 @@ class Environment {
         // With nothing to release (the old value is inline, or held
         // elsewhere too) the two words are written where they are; a
         // release is made out of line, so that this path calls nothing.
-        if (!slot.has_payload() || slot.let_go_if_shared()) [[likely]] {
-            Value::relocate(slot, value);
+        if (slot.replace_without_release(value)) [[likely]]
             return;
-        }
         set_slot_general(slot, value.release_raw());
     }
     [[gnu::noinline]] static void set_slot_general(Value& slot, RawValue raw) {

@@ -231,6 +231,15 @@ class Value {
         return v;
     }
 
+    // Replaces this value by `from` (left null) when that releases nothing:
+    // this value is inline, or its payload is held elsewhere too. False,
+    // with nothing done, when the write would have to release a payload.
+    QUILLO_INLINE bool replace_without_release(Value& from) noexcept {
+        if (has_payload() && !let_go_if_shared()) return false;
+        relocate(*this, from);
+        return true;
+    }
+
     // Moves `from` into `to`, which must hold null or an inline kind
     // (nothing to release): two words copied, `from` left null. For
     // storage that keeps unused slots null.
