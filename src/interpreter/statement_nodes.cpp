@@ -3,6 +3,7 @@
 // (update_nodes.h).
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -49,6 +50,83 @@ template <typename V, typename P> struct AssignNode final : StmtNode {
     P place;
     V value;
 };
+
+// `let x = row[0]` with both names in the frame and a number as the index:
+// the statement an unpacking is made of.
+using ElementAssign = AssignNode<IndexOperand<SlotOperand, LiteralOperand>, FramePlace>;
+
+// Statements in a row that each set a frame variable to an element of one
+// array in the frame at a fixed position (`let op = ins[0]`, `let a =
+// ins[1]`, ...), none of them setting the array's own variable. When the
+// array holds every position asked for, its elements are copied in turn
+// with one check; otherwise the statements run as written, each giving its
+// own result (null for a missing element). Either way the effect is theirs:
+// nothing else runs between them, and the array cannot change while its
+// variable is not written.
+struct UnpackNode final : StmtNode {
+    struct Item {
+        std::uint32_t target;
+        std::uint32_t position;
+    };
+    void exec(Interpreter& in) const override {
+        Environment& env = in.environment();
+        const Value& array = env.slot(source);
+        if (array.is(Value::Array) && array.items().size() > highest) [[likely]] {
+            const Value* elements = array.items().data();
+            for (const Item& item : items)
+                env.set_slot(item.target, Value(elements[item.position]));
+            return;
+        }
+        in.execute_block(statements);
+    }
+    std::uint32_t source = 0;
+    std::uint64_t highest = 0;
+    std::vector<Item> items;
+    CodeBlock statements;
+};
+
+// The element assignment a statement is, when it can be part of an
+// unpacking.
+const ElementAssign* element_assign(const StmtPtr& stmt) {
+    const auto* node = dynamic_cast<const ElementAssign*>(stmt.get());
+    if (node == nullptr) return nullptr;
+    const Value& index = node->value.index.value;
+    if (!index.is(Value::Number) || index.as_number() < 0 ||
+        index.as_number() > std::numeric_limits<std::uint32_t>::max())
+        return nullptr;
+    return node->place.index == node->value.object.index ? nullptr : node;
+}
+
+// Replaces each run of two or more element assignments from one array
+// with an unpacking.
+void unpack_runs(CodeBlock& block) {
+    CodeBlock out;
+    out.reserve(block.size());
+    for (std::size_t i = 0; i < block.size();) {
+        const ElementAssign* first = element_assign(block[i]);
+        std::size_t end = i + 1;
+        while (first != nullptr && end < block.size()) {
+            const ElementAssign* next = element_assign(block[end]);
+            if (next == nullptr || next->value.object.index != first->value.object.index) break;
+            ++end;
+        }
+        if (end - i < 2) {
+            out.push_back(std::move(block[i++]));
+            continue;
+        }
+        auto node = std::make_unique<UnpackNode>();
+        node->source = first->value.object.index;
+        for (; i < end; ++i) {
+            const ElementAssign* item = element_assign(block[i]);
+            const auto position = static_cast<std::uint32_t>(item->value.index.value.as_number());
+            node->items.push_back({item->place.index, position});
+            node->highest = std::max<std::uint64_t>(node->highest, position);
+            node->statements.push_back(std::move(block[i]));
+        }
+        out.push_back(std::move(node));
+    }
+    block = std::move(out);
+}
 
 StmtPtr make_assign(Compiler& c, StmtNode::Kind kind, Symbol name, const Expr& value) {
     return with_place(c, name, [&](auto place) {
@@ -511,6 +589,7 @@ CodeBlock compile_block(Compiler& c, const Block& block) {
     out.reserve(block.size());
     for (const Stmt& s : block)
         out.push_back(compile_stmt(c, s));
+    unpack_runs(out);
     return out;
 }
 

@@ -161,6 +161,19 @@ TEST(ParameterSlots, EveryBindingReadByACalleeAsIfBoundByName) {
         {"let b = 1 def main() { let xs = [1] while false { } xs = b(xs) print(xs) } ",
          "null\n",
          {"main:xs"}},
+        // Element assignments in a row from one array are made together
+        // when the array is long enough; otherwise each gives its own
+        // result. Writing the array's variable ends the row.
+        {"def f(xs) { let x = 0 let t = 0 let v = 0 while false { } x = xs[0] v = xs[1] "
+         "t = xs[0] t = xs[2] return [x, t, v] } let p = [1, 2] let q = push(p, 3) "
+         "print(f([1, 2, 3]), f(p), f([4]), f(\"xyz\"), f(null), f([[5], 6, [7]]))",
+         "[1, 3, 2]\n[1, null, 2]\n[4, null, null]\n[null, null, null]\n[null, null, null]\n"
+         "[[5], [7], 6]\n",
+         {"f:xs", "f:x", "f:t", "f:v"}},
+        {"def f(xs) { let m = xs let x = 0 let t = 0 let v = 0 while false { } x = m[0] "
+         "t = m[1] m = m[1] v = m[0] return [x, t, v] } print(f([[7, 8], [9]]))",
+         "[[7, 8], [9], 9]\n",
+         {"f:xs", "f:m", "f:x", "f:t", "f:v"}},
     };
     for (const auto& c : cases) {
         const Program program = parse_program(tokenize(c.source));
