@@ -72,6 +72,15 @@ struct StmtNode {
     Kind kind;
 };
 
+// A `return` with a value. A call whose body is nothing but this statement
+// takes the value from it directly, without the signal a return gives: no
+// statement follows that the signal would skip, and a break or continue
+// left pending by a call in the value stays pending as it would.
+struct ReturnStmt : StmtNode {
+    // The value the statement gives back.
+    virtual RawValue result(Interpreter& in) const = 0;
+};
+
 using StmtPtr = std::unique_ptr<StmtNode>;
 using CodeBlock = std::vector<StmtPtr>;
 
@@ -96,6 +105,8 @@ struct CompiledFunction {
     // (see Interpreter::call_by_name).
     mutable std::shared_ptr<const CompiledFunction> by_name;
     CodeBlock body;
+    // The body's statement when it is a lone `return` with a value.
+    const ReturnStmt* sole_return = nullptr;
     const std::vector<Symbol>& params() const { return source->params; }
 };
 

@@ -156,6 +156,8 @@ class Interpreter {
                                          std::size_t count);
     // Runs the body of a call whose scope is open; its result.
     QUILLO_INLINE Value run_body(const CompiledFunction& code) {
+        if (code.sole_return != nullptr) [[unlikely]]
+            return Value::adopt(code.sole_return->result(*this));
         execute_block(code.body);
         Value result;
         if (return_pending()) {
@@ -228,11 +230,7 @@ QUILLO_INLINE Value Interpreter::call_code(const CompiledFunction& code, Value* 
             env_.bind_parameters(code.param_ids.data(), std::min(count, code.param_ids.size()),
                                  args);
         }
-        execute_block(code.body);
-        if (return_pending()) {
-            result = std::move(return_value_);
-            runtime_.signals_ &= static_cast<std::uint8_t>(~kReturn);
-        }
+        result = run_body(code);
     }
     // A break or continue that ended the body stays pending for the
     // caller's loop.

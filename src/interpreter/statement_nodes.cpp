@@ -326,20 +326,23 @@ struct TryNode final : StmtNode {
 
 // The value is kept in its shape, so `return a + b` adds inline. Either
 // kind replaces any value already pending.
-template <typename V> struct ReturnNode final : StmtNode {
+template <typename V> struct ReturnNode final : ReturnStmt {
     explicit ReturnNode(V v) : value(std::move(v)) {}
-    void exec(Interpreter& in) const override {
+    void exec(Interpreter& in) const override { in.signal_return(result(in)); }
+    RawValue result(Interpreter& in) const override {
         // As an assignment does: the common case with no call.
         if constexpr (V::kNode) {
-            give_back(in);
+            return compute(in);
         } else {
             Value v;
-            if (value.get_inline(in, v)) return in.signal_return(v.release_raw());
-            give_back_out_of_line(in);
+            if (value.get_inline(in, v)) return v.release_raw();
+            return compute_out_of_line(in);
         }
     }
-    QUILLO_INLINE void give_back(Interpreter& in) const { in.signal_return(Value(value.get(in))); }
-    [[gnu::noinline]] void give_back_out_of_line(Interpreter& in) const { give_back(in); }
+    QUILLO_INLINE RawValue compute(Interpreter& in) const {
+        return Value(value.get(in)).release_raw();
+    }
+    [[gnu::noinline]] RawValue compute_out_of_line(Interpreter& in) const { return compute(in); }
     V value;
 };
 
@@ -604,6 +607,8 @@ std::shared_ptr<const CompiledFunction> compile_function(Compiler& c,
         if (compiled->frame_variables == 0) compiled->arguments_frame = compiled->slots;
     }
     compiled->body = compile_block(c, code->body);
+    if (compiled->body.size() == 1)
+        compiled->sole_return = dynamic_cast<const ReturnStmt*>(compiled->body[0].get());
     c.leave_function(outer);
     compiled->param_ids.reserve(code->params.size());
     for (Symbol p : code->params)
