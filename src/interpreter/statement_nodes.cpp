@@ -228,10 +228,13 @@ struct MatchNode final : StmtNode {
 
     void exec(Interpreter& in) const override {
         if (in.check_stop()) return;
+        // Reading a variable in place cannot stop the run.
+        if (subject_slot)
+            return in.execute_statements(literal_body(in.environment().slot(*subject_slot)));
+        if (subject_name)
+            return in.execute_statements(literal_body(in.environment().read(*subject_name)));
         if (all_literal) {
-            const Body body = subject_name   ? literal_body(in.environment().read(*subject_name))
-                              : subject_slot ? literal_body(in.environment().slot(*subject_slot))
-                                             : literal_body(subject->eval(in));
+            const Body body = literal_body(subject->eval(in));
             if (!in.stopped()) in.execute_statements(body);
             return;
         }
