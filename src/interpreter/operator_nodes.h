@@ -120,11 +120,14 @@ struct NodeOperand {
 using Operand = std::variant<NameOperand, LiteralOperand, NodeOperand, SlotOperand>;
 
 // The value of an operand whose shape is known only at run time.
+// (Tried in the order of how often each shape is a call's argument in the
+// functions that are called most: those with their parameters in the
+// frame.)
 QUILLO_INLINE Value operand_value(Interpreter& in, const Operand& operand) {
-    if (const auto* name = std::get_if<NameOperand>(&operand)) return name->get(in);
     if (const auto* slot = std::get_if<SlotOperand>(&operand)) return slot->get(in);
+    if (const auto* node = std::get_if<NodeOperand>(&operand)) return node->get(in);
     if (const auto* literal = std::get_if<LiteralOperand>(&operand)) return literal->value;
-    return std::get<NodeOperand>(operand).get(in);
+    return std::get<NameOperand>(operand).get(in);
 }
 
 // Gets two operands, left first, and applies f to them. A name on the left
