@@ -78,6 +78,8 @@ class Interpreter {
     // for the interpreter's own code.
     Runtime& runtime() { return runtime_; }
     bool stopped() const { return runtime_.stopped(); }
+    // Whether a return, break, continue or stop is pending.
+    bool signals_pending() const { return runtime_.signals_ != 0; }
     bool check_stop() { return runtime_.check_stop(); }
     void set_step_budget(std::uint64_t steps) { runtime_.set_step_budget(steps); }
     bool has_step_budget() const { return runtime_.has_step_budget(); }

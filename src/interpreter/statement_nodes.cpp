@@ -198,6 +198,36 @@ template <typename C> struct WhileNode final : StmtNode {
     CodeBlock body;
 };
 
+// A `while` whose body ends by counting a frame variable up or down by a
+// number (`i += 1`, `k -= 2`): the count is made by the loop itself when
+// the variable holds an integer, as the update's own node would make it
+// (the sum wraps around), and by that node otherwise. It is made only when
+// the rest of the body ran to its end, as the statement would be.
+template <typename C> struct CountingWhileNode final : StmtNode {
+    explicit CountingWhileNode(C c) : condition(std::move(c)) {}
+    void exec(Interpreter& in) const override {
+        if (in.check_stop()) return;
+        while (condition.test(in)) {
+            in.execute_block(body);
+            if (!in.signals_pending()) [[likely]] {
+                Value& counter = in.environment().frame_slot(slot);
+                if (counter.is(Value::Number)) [[likely]]
+                    counter = Value::number(static_cast<std::int64_t>(
+                        static_cast<std::uint64_t>(counter.as_number()) + step));
+                else
+                    count->exec(in);
+            }
+            if (in.loop_turn_ends()) break;
+        }
+        in.loop_left();
+    }
+    C condition;
+    CodeBlock body; // without the count
+    std::uint32_t slot = 0;
+    std::uint64_t step = 0; // added, wrapping around
+    StmtPtr count;          // the counting statement, for any other value
+};
+
 // A `for` (see run_for); over a range written in the header, the loop
 // counts through the range instead of building its array first.
 struct ForNode final : StmtNode {
@@ -484,9 +514,36 @@ StmtPtr compile(Compiler& c, const Stmt::If& s) {
     });
 }
 
+// The frame position and the step of a statement that counts a frame
+// variable by an integer literal (`i += 1`, `i -= 1`).
+std::optional<std::pair<std::uint32_t, std::uint64_t>> counting_step(Compiler& c,
+                                                                     const Stmt& stmt) {
+    const auto* update = std::get_if<Stmt::CompoundAssign>(&stmt.node);
+    if (update == nullptr) return std::nullopt;
+    const TokenKind op = update->op.kind;
+    const auto* number = std::get_if<Expr::Number>(&update->value.node);
+    const std::optional<std::uint32_t> slot = c.frame_variable(update->name.id());
+    if (number == nullptr || !slot || (op != TokenKind::PlusAssign && op != TokenKind::MinusAssign))
+        return std::nullopt;
+    const auto by = static_cast<std::uint64_t>(number->value);
+    return std::pair{*slot, op == TokenKind::PlusAssign ? by : 0 - by};
+}
+
 StmtPtr compile(Compiler& c, const Stmt::While& s) {
     return with_shape<ShapeUse::kConditions>(c, s.condition, [&](auto&& cond) -> StmtPtr {
         using C = std::decay_t<decltype(cond)>;
+        if (!s.body.empty()) {
+            if (const auto step = counting_step(c, s.body.back())) {
+                auto node = std::make_unique<CountingWhileNode<C>>(std::move(cond));
+                for (std::size_t i = 0; i + 1 < s.body.size(); ++i)
+                    node->body.push_back(compile_stmt(c, s.body[i]));
+                unpack_runs(node->body);
+                node->count = compile_stmt(c, s.body.back());
+                node->slot = step->first;
+                node->step = step->second;
+                return node;
+            }
+        }
         auto node = std::make_unique<WhileNode<C>>(std::move(cond));
         node->body = compile_block(c, s.body);
         return node;

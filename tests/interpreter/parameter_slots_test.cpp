@@ -170,6 +170,16 @@ TEST(ParameterSlots, EveryBindingReadByACalleeAsIfBoundByName) {
          "[1, 3, 2]\n[1, null, 2]\n[4, null, null]\n[null, null, null]\n[null, null, null]\n"
          "[[5], [7], 6]\n",
          {"f:xs", "f:x", "f:t", "f:v"}},
+        // A loop that ends by counting a variable counts it itself, only
+        // when the rest of the body ran to its end, and through the update
+        // for a value that is no integer.
+        {"def f(n) { let i = 0 let s = 0 while i < n { s += i if s > 9 { break } i += 1 } "
+         "return [i, s] } def g() { let m = -9223372036854775807 let t = 0 while t < 3 { t += 1 "
+         "m -= 2 } let v = 0.5 let c = 0 while c < 2 { c += 1 v -= 1 } return [m, v] } "
+         "def h() { let i = 0 let n = 0 while i < 5 { i += 1 if i == 2 { continue } n += 1 } "
+         "return n } print(f(100), g(), h())",
+         "[4, 10]\n[9223372036854775803, null]\n4\n",
+         {"f:n", "f:i", "f:s", "g:m", "g:t", "g:v", "g:c", "h:i", "h:n"}},
         {"def f(xs) { let m = xs let x = 0 let t = 0 let v = 0 while false { } x = m[0] "
          "t = m[1] m = m[1] v = m[0] return [x, t, v] } print(f([[7, 8], [9]]))",
          "[[7, 8], [9], 9]\n",
