@@ -220,7 +220,7 @@ std::vector<ExprPtr> compile_list(Compiler& c, const ExprList& exprs);
 ExprPtr compile_moving_call(Compiler& c, const Expr::Call& call, std::size_t moved,
                             std::uint32_t slot);
 StmtPtr compile_stmt(Compiler& c, const Stmt& stmt);
-CodeBlock compile_block(Compiler& c, const Block& block);
+CodeBlock compile_block(Compiler& c, std::span<const Stmt> block);
 std::shared_ptr<const CompiledFunction> compile_function(Compiler& c,
                                                          std::shared_ptr<const FunctionCode> code);
 

@@ -184,45 +184,36 @@ template <typename C> struct IfNode final : StmtNode {
     bool has_else = false;
 };
 
-template <typename C> struct WhileNode final : StmtNode {
+// A `while`. When its body ends by counting a frame variable up or down by
+// an integer literal (`i += 1`, `k -= 2`) and kCounts is set, the loop
+// makes that count itself when the variable holds an integer, as the
+// update's own node would make it (the sum wraps around), and leaves any
+// other value to that node; the count is made only when the rest of the
+// body ran to its end, as the statement would be.
+template <typename C, bool kCounts> struct WhileNode final : StmtNode {
     explicit WhileNode(C c) : condition(std::move(c)) {}
     void exec(Interpreter& in) const override {
         if (in.check_stop()) return;
         while (condition.test(in)) {
             in.execute_block(body);
-            if (in.loop_turn_ends()) break;
-        }
-        in.loop_left();
-    }
-    C condition;
-    CodeBlock body;
-};
-
-// A `while` whose body ends by counting a frame variable up or down by a
-// number (`i += 1`, `k -= 2`): the count is made by the loop itself when
-// the variable holds an integer, as the update's own node would make it
-// (the sum wraps around), and by that node otherwise. It is made only when
-// the rest of the body ran to its end, as the statement would be.
-template <typename C> struct CountingWhileNode final : StmtNode {
-    explicit CountingWhileNode(C c) : condition(std::move(c)) {}
-    void exec(Interpreter& in) const override {
-        if (in.check_stop()) return;
-        while (condition.test(in)) {
-            in.execute_block(body);
-            if (!in.signals_pending()) [[likely]] {
-                Value& counter = in.environment().frame_slot(slot);
-                if (counter.is(Value::Number)) [[likely]]
-                    counter = Value::number(static_cast<std::int64_t>(
-                        static_cast<std::uint64_t>(counter.as_number()) + step));
-                else
-                    count->exec(in);
+            if constexpr (kCounts) {
+                if (!in.signals_pending()) [[likely]]
+                    make_count(in);
             }
             if (in.loop_turn_ends()) break;
         }
         in.loop_left();
     }
+    QUILLO_INLINE void make_count(Interpreter& in) const {
+        Value& counter = in.environment().frame_slot(slot);
+        if (counter.is(Value::Number)) [[likely]]
+            counter = Value::number(
+                static_cast<std::int64_t>(static_cast<std::uint64_t>(counter.as_number()) + step));
+        else
+            count->exec(in);
+    }
     C condition;
-    CodeBlock body; // without the count
+    CodeBlock body; // without the count, when the loop makes it
     std::uint32_t slot = 0;
     std::uint64_t step = 0; // added, wrapping around
     StmtPtr count;          // the counting statement, for any other value
@@ -534,17 +525,15 @@ StmtPtr compile(Compiler& c, const Stmt::While& s) {
         using C = std::decay_t<decltype(cond)>;
         if (!s.body.empty()) {
             if (const auto step = counting_step(c, s.body.back())) {
-                auto node = std::make_unique<CountingWhileNode<C>>(std::move(cond));
-                for (std::size_t i = 0; i + 1 < s.body.size(); ++i)
-                    node->body.push_back(compile_stmt(c, s.body[i]));
-                unpack_runs(node->body);
+                auto node = std::make_unique<WhileNode<C, true>>(std::move(cond));
+                node->body = compile_block(c, std::span(s.body).first(s.body.size() - 1));
                 node->count = compile_stmt(c, s.body.back());
                 node->slot = step->first;
                 node->step = step->second;
                 return node;
             }
         }
-        auto node = std::make_unique<WhileNode<C>>(std::move(cond));
+        auto node = std::make_unique<WhileNode<C, false>>(std::move(cond));
         node->body = compile_block(c, s.body);
         return node;
     });
@@ -647,7 +636,7 @@ StmtPtr compile_stmt(Compiler& c, const Stmt& stmt) {
     return std::visit([&](const auto& s) { return compile(c, s); }, stmt.node);
 }
 
-CodeBlock compile_block(Compiler& c, const Block& block) {
+CodeBlock compile_block(Compiler& c, std::span<const Stmt> block) {
     CodeBlock out;
     out.reserve(block.size());
     for (const Stmt& s : block)
