@@ -102,27 +102,29 @@ const ElementAssign* element_assign(const StmtPtr& stmt) {
 void unpack_runs(CodeBlock& block) {
     CodeBlock out;
     out.reserve(block.size());
+    std::vector<const ElementAssign*> run;
     for (std::size_t i = 0; i < block.size();) {
-        const ElementAssign* first = element_assign(block[i]);
-        std::size_t end = i + 1;
-        while (first != nullptr && end < block.size()) {
-            const ElementAssign* next = element_assign(block[end]);
-            if (next == nullptr || next->value.object.index != first->value.object.index) break;
-            ++end;
+        run.clear();
+        for (std::size_t k = i; k < block.size(); ++k) {
+            const ElementAssign* item = element_assign(block[k]);
+            if (item == nullptr ||
+                (!run.empty() && item->value.object.index != run[0]->value.object.index))
+                break;
+            run.push_back(item);
         }
-        if (end - i < 2) {
+        if (run.size() < 2) {
             out.push_back(std::move(block[i++]));
             continue;
         }
         auto node = std::make_unique<UnpackNode>();
-        node->source = first->value.object.index;
-        for (; i < end; ++i) {
-            const ElementAssign* item = element_assign(block[i]);
-            const auto position = static_cast<std::uint32_t>(item->value.index.value.as_number());
-            node->items.push_back({item->place.index, position});
+        node->source = run[0]->value.object.index;
+        for (std::size_t k = 0; k < run.size(); ++k) {
+            const auto position = static_cast<std::uint32_t>(run[k]->value.index.value.as_number());
+            node->items.push_back({run[k]->place.index, position});
             node->highest = std::max<std::uint64_t>(node->highest, position);
-            node->statements.push_back(std::move(block[i]));
+            node->statements.push_back(std::move(block[i + k]));
         }
+        i += run.size();
         out.push_back(std::move(node));
     }
     block = std::move(out);
